@@ -1,0 +1,7 @@
+// The fixed off-screen canvas every screen is drawn into: a playfield above a status bar.
+#pragma once
+
+inline constexpr int canvasWidth = 512;
+inline constexpr int canvasHeight = 544;
+inline constexpr int playfieldHeight = 512;
+inline constexpr int statusBarHeight = canvasHeight - playfieldHeight;

@@ -1,0 +1,13 @@
+// The four games in menu order, each bound to the record it keeps for the whole run.
+#pragma once
+
+#include <array>
+
+#include "app/shell.h"
+#include "games/pills/pills.h"
+
+struct GameRecords {
+    pills::PillsState pills;
+};
+
+std::array<GameModule, gameCount> buildGameTable(GameRecords& records);

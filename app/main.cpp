@@ -1,0 +1,19 @@
+// The entry point: start-up, the frame loop until the user quits, teardown.
+#include <cstdio>
+
+#include "app/frame.h"
+#include "app/game_table.h"
+#include "app/startup.h"
+
+int main() {
+    // Static, so that the records are zero-filled and live for the whole run.
+    static GameRecords records{};
+    static Shell shell{buildGameTable(records)};
+    if (!startUp(shell)) {
+        std::fputs("quillmoor: no window could be opened; DISPLAY must name a running X11 display\n", stderr);
+        return 1;
+    }
+    while (!shell.quitRequested) runFrame(shell);
+    tearDown(shell);
+    return 0;
+}

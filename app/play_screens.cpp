@@ -1,0 +1,47 @@
+// The screens of a game under way: playing, paused and game over.
+#include <raylib.h>
+#include <rlgl.h>
+
+#include "app/centred_text.h"
+#include "app/screens.h"
+#include "app/shell_texts.h"
+
+void playingScreen(Shell& shell) {
+    drawCentredText(shellText::playingHint, RAYWHITE, 527, 16);
+    const GameModule& game = *shell.currentGame;
+    const bool ended = game.update(game.state);
+    if (ended) {
+        shell.screen = ScreenState::GameOver;
+    } else if (IsKeyPressed(KEY_P) || !IsWindowFocused()) {
+        shell.screen = ScreenState::Paused;
+    } else if (IsKeyPressed(KEY_ESCAPE)) {
+        shell.screen = ScreenState::Menu;
+    }
+    game.draw(game.state);
+}
+
+void pausedScreen(Shell& shell) {
+    // A clear does not reach shapes still waiting in raylib's batch, such as the status bar.
+    rlDrawRenderBatchActive();
+    ClearBackground(DARKGRAY);
+    drawCentredText(shellText::paused, RAYWHITE, 170, 32);
+    drawCentredText(shellText::pausedHint, RAYWHITE, 202, 16);
+    drawCentredText(shell.currentGame->pauseText(shell.currentGame->state), RAYWHITE, 218, 16);
+    if (IsKeyPressed(KEY_P) || IsKeyPressed(KEY_ESCAPE)) shell.screen = ScreenState::Playing;
+}
+
+void gameOverScreen(Shell& shell) {
+    drawCentredText(shellText::gameOver, BLACK, 154, 32);
+    drawCentredText(shell.currentGame->gameOverText(shell.currentGame->state), BLACK, 186, 16);
+    drawCentredText(shellText::gameOverHint, BLACK, 202, 16);
+    if (IsKeyPressed(KEY_ENTER) || IsKeyPressed(KEY_SPACE)) shell.screen = ScreenState::Menu;
+}
+
+void runScreen(Shell& shell) {
+    switch (shell.screen) {
+        case ScreenState::Menu: menuScreen(shell); break;
+        case ScreenState::Playing: playingScreen(shell); break;
+        case ScreenState::Paused: pausedScreen(shell); break;
+        case ScreenState::GameOver: gameOverScreen(shell); break;
+    }
+}

@@ -1,0 +1,12 @@
+// The four screen handlers. Each runs once per frame inside the canvas's texture mode, after
+// the canvas has been cleared and given its status bar, and may decide the next screen.
+#pragma once
+
+#include "app/shell.h"
+
+void menuScreen(Shell& shell);
+void playingScreen(Shell& shell);
+void pausedScreen(Shell& shell);
+void gameOverScreen(Shell& shell);
+
+void runScreen(Shell& shell);

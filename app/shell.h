@@ -1,0 +1,24 @@
+// The shell's record: everything the entry point owns for the whole run, besides the games'
+// own records. The frame and the screen handlers are plain functions over it.
+#pragma once
+
+#include <raylib.h>
+
+#include <array>
+
+#include "app/game_module.h"
+
+enum class ScreenState { Menu = 0, Playing = 1, GameOver = 2, Paused = 3 };
+
+inline constexpr int gameCount = 4;
+
+struct Shell {
+    std::array<GameModule, gameCount> gameTable;
+    ScreenState screen = ScreenState::Menu;
+    int selectedIndex = 0;
+    Vector2 lastMousePosition{0, 0};  // canvas pixels, written by the menu only
+    const GameModule* currentGame = nullptr;
+    bool showFps = false;
+    bool quitRequested = false;
+    RenderTexture2D canvas{};
+};

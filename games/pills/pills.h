@@ -1,0 +1,23 @@
+// "Pills & Viruses": a placeholder entry with no playfield and no rules. It counts the time
+// played and never ends by itself.
+#pragma once
+
+#include <cstdint>
+
+#include "app/game_module.h"
+
+namespace pills {
+
+struct PillsState {
+    int32_t points;
+    float time;  // seconds, the sum of the frame times of every update since start
+};
+
+void start(PillsState& state);
+bool update(PillsState& state);
+void draw(const PillsState& state);
+const char* statusText(const PillsState& state);  // also the pause and game-over text
+
+GameModule module(PillsState& state);
+
+}  // namespace pills

@@ -1,0 +1,54 @@
+#include "games/pills/pills.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/stand_in/raylib_stand_in.h"
+#include "tests/stand_in/raylib_values.h"
+
+namespace {
+
+using standIn::Call;
+
+void play(pills::PillsState& state, float frameTime, int frames) {
+    standIn::input().frameTime = frameTime;
+    for (int i = 0; i < frames; ++i) EXPECT_FALSE(pills::update(state)) << "never ends by itself";
+}
+
+TEST(Pills, CountsPlayTimeAndStartsAfresh) {
+    standIn::reset();
+    pills::PillsState state{7, 12.5f};
+    pills::start(state);
+    EXPECT_STREQ(pills::statusText(state), "Time: 0.0   Points: 0 ");
+    play(state, 0.74f, 4);  // 2.96 s, rounded by the format
+    EXPECT_STREQ(pills::statusText(state), "Time: 3.0   Points: 0 ");
+    pills::start(state);
+    EXPECT_FLOAT_EQ(state.time, 0);
+}
+
+TEST(Pills, DrawsOnlyItsStatusLineCentredWithTheTrailingSpace) {
+    standIn::reset();
+    pills::PillsState state{};
+    pills::start(state);
+    pills::draw(state);
+    ASSERT_EQ(standIn::log().size(), 1u);
+    const standIn::Record& line = standIn::log()[0];
+    EXPECT_EQ(line.call, Call::DrawTextEx);
+    EXPECT_STREQ(line.text, "Time: 0.0   Points: 0 ");
+    EXPECT_FLOAT_EQ(line.from.x, (512 - 22 * 7) * 0.5f);
+    EXPECT_FLOAT_EQ(line.from.y, 513);
+    EXPECT_FLOAT_EQ(line.size, 16);
+    EXPECT_EQ(line.colour, colourRaywhite);
+}
+
+TEST(Pills, ItsModuleShowsTheStatusOnPauseAndGameOver) {
+    standIn::reset();
+    pills::PillsState state{};
+    const GameModule game = pills::module(state);
+    EXPECT_STREQ(game.name, "Pills & Viruses");
+    game.start(game.state);
+    play(state, 0.25f, 1);
+    EXPECT_STREQ(game.pauseText(game.state), "Time: 0.2   Points: 0 ");
+    EXPECT_STREQ(game.gameOverText(game.state), "Time: 0.2   Points: 0 ");
+}
+
+}  // namespace

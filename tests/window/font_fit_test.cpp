@@ -1,0 +1,61 @@
+// The texts of the system, measured with the real font as the program loads it.
+#include <gtest/gtest.h>
+#include <raylib.h>
+
+#include <string>
+#include <vector>
+
+#include "app/canvas.h"
+#include "app/centred_text.h"
+#include "app/embedded_file.h"
+#include "app/shell_texts.h"
+#include "app/ui_font.h"
+#include "games/pills/pills.h"
+
+namespace {
+
+struct Line {
+    std::string text;
+    float size;
+};
+
+class RealFont : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        SetConfigFlags(FLAG_WINDOW_HIDDEN);
+        InitWindow(64, 64, "font test");
+        ASSERT_TRUE(IsWindowReady());
+        uiFont = loadUiFont(uiFontFile.data, uiFontFile.size);
+    }
+    static void TearDownTestSuite() {
+        UnloadFont(uiFont);
+        CloseWindow();
+    }
+};
+
+TEST_F(RealFont, LoadsAllPrintableGlyphsHardEdged) {
+    EXPECT_EQ(uiFont.baseSize, 64);
+    EXPECT_EQ(uiFont.glyphCount, 95);
+    EXPECT_EQ(uiFont.glyphPadding, 4);
+    EXPECT_GT(uiFont.texture.id, 0u);
+    EXPECT_NE(uiFont.texture.id, GetFontDefault().texture.id);
+}
+
+TEST_F(RealFont, EveryLongestLineFitsTheCanvas) {
+    pills::PillsState pills{9999, 9999.9f};
+    std::vector<Line> lines{
+        {shellText::menuTitle, 32},   {shellText::credits, 16},     {shellText::licence, 16},
+        {shellText::menuHint, 16},    {shellText::playingHint, 16}, {shellText::paused, 32},
+        {shellText::pausedHint, 16},  {shellText::gameOver, 32},    {shellText::gameOverHint, 16},
+        {pills::statusText(pills), 16},
+    };
+    for (const char* name : {"Snake", "Tetromino Drop", "Pills & Viruses", "Bricks & Paddle"})
+        lines.push_back({name, 33.6f});
+    for (const Line& line : lines) {
+        const float width = MeasureTextEx(uiFont, line.text.c_str(), line.size, 0).x;
+        EXPECT_GT(width, 0) << line.text;
+        EXPECT_LE(width, canvasWidth) << '"' << line.text << "\" at " << line.size;
+    }
+}
+
+}  // namespace

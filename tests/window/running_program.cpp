@@ -1,0 +1,92 @@
+#include "tests/window/running_program.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+extern char** environ;
+
+namespace {
+
+std::vector<std::string> changedEnvironment(const std::vector<EnvironmentChange>& changes) {
+    std::vector<std::string> result;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string variable = *entry;
+        const std::string name = variable.substr(0, variable.find('='));
+        bool replaced = false;
+        for (const EnvironmentChange& change : changes) replaced = replaced || change.name == name;
+        if (!replaced) result.push_back(variable);
+    }
+    for (const EnvironmentChange& change : changes)
+        if (change.value) result.push_back(change.name + "=" + *change.value);
+    return result;
+}
+
+int statusOf(int raw) { return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw); }
+
+}  // namespace
+
+RunningProgram::RunningProgram(const std::string& path, const std::vector<EnvironmentChange>& changes) {
+    char pattern[] = "/tmp/quillmoor-stderr-XXXXXX";
+    const int errorFd = mkstemp(pattern);
+    if (errorFd < 0) throw std::runtime_error("cannot create a file for the program's error output");
+    errorFile_ = pattern;
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);  // raylib's log
+    posix_spawn_file_actions_adddup2(&actions, errorFd, STDERR_FILENO);
+
+    const std::vector<std::string> environment = changedEnvironment(changes);
+    std::vector<char*> envp;
+    for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
+    envp.push_back(nullptr);
+    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+
+    const int failed = posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(errorFd);
+    if (failed != 0) throw std::runtime_error("cannot start " + path + ": " + std::strerror(failed));
+}
+
+RunningProgram::~RunningProgram() {
+    if (!status_ && pid_ > 0) {
+        kill(pid_, SIGKILL);
+        int raw = 0;
+        waitpid(pid_, &raw, 0);
+    }
+    unlink(errorFile_.c_str());
+}
+
+std::optional<int> RunningProgram::waitForExit(std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!status_) {
+        int raw = 0;
+        const pid_t done = waitpid(pid_, &raw, WNOHANG);
+        if (done == pid_) {
+            status_ = statusOf(raw);
+        } else if (std::chrono::steady_clock::now() >= deadline) {
+            break;
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    return status_;
+}
+
+std::string RunningProgram::errorOutput() const {
+    std::ifstream in(errorFile_);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}

@@ -1,0 +1,32 @@
+// The real program, started as a player would start it, with its exit status and error output.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct EnvironmentChange {
+    std::string name;
+    std::optional<std::string> value;  // nullopt: removed
+};
+
+class RunningProgram {
+public:
+    RunningProgram(const std::string& path, const std::vector<EnvironmentChange>& changes = {});
+    ~RunningProgram();  // kills the program if it still runs
+    RunningProgram(const RunningProgram&) = delete;
+    RunningProgram& operator=(const RunningProgram&) = delete;
+
+    pid_t pid() const { return pid_; }
+    // The exit status (128 + signal when killed by one), or nullopt if it still runs by then.
+    std::optional<int> waitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+    std::string errorOutput() const;
+
+private:
+    pid_t pid_ = -1;
+    std::optional<int> status_;
+    std::string errorFile_;
+};

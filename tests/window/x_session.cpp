@@ -1,0 +1,188 @@
+#include "tests/window/x_session.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+constexpr auto keyHold = std::chrono::milliseconds(100);
+
+void pause(std::chrono::milliseconds time) { std::this_thread::sleep_for(time); }
+
+}  // namespace
+
+Capture::Capture(int width, int height, std::vector<Rgb> pixels)
+    : width_(width), height_(height), pixels_(std::move(pixels)) {}
+
+int Capture::countNear(int x0, int y0, int x1, int y1, Rgb colour, int tolerance) const {
+    int count = 0;
+    for (int y = std::max(y0, 0); y < std::min(y1, height_); ++y) {
+        for (int x = std::max(x0, 0); x < std::min(x1, width_); ++x) {
+            const Rgb p = at(x, y);
+            if (std::abs(p.r - colour.r) <= tolerance && std::abs(p.g - colour.g) <= tolerance &&
+                std::abs(p.b - colour.b) <= tolerance)
+                ++count;
+        }
+    }
+    return count;
+}
+
+XSession::XSession() : display_(XOpenDisplay(nullptr)) {
+    if (display_ == nullptr) throw std::runtime_error("cannot open the X display named by DISPLAY");
+    // A window that goes away between two requests is an answer, not a reason to abort the test run.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+}
+
+XSession::~XSession() {
+    if (decoy_ != 0) XDestroyWindow(display_, decoy_);
+    XCloseDisplay(display_);
+}
+
+std::optional<Window> XSession::windowOf(pid_t pid) {
+    const Atom pidAtom = XInternAtom(display_, "_NET_WM_PID", True);
+    if (pidAtom == None) return std::nullopt;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count) == 0)
+        return std::nullopt;
+    std::optional<Window> found;
+    for (unsigned int i = 0; i < count && !found; ++i) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display_, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
+                               &after, &data) == Success &&
+            data != nullptr && items == 1) {
+            XWindowAttributes attributes{};
+            const bool ours = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid;
+            if (ours && XGetWindowAttributes(display_, children[i], &attributes) != 0 &&
+                attributes.map_state == IsViewable)
+                found = children[i];
+        }
+        if (data != nullptr) XFree(data);
+    }
+    if (children != nullptr) XFree(children);
+    return found;
+}
+
+std::string XSession::title(Window window) {
+    char* name = nullptr;
+    std::string result;
+    if (XFetchName(display_, window, &name) != 0 && name != nullptr) result = name;
+    if (name != nullptr) XFree(name);
+    return result;
+}
+
+void XSession::size(Window window, int& width, int& height) {
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display_, window, &attributes);
+    width = attributes.width;
+    height = attributes.height;
+}
+
+void XSession::minimumSize(Window window, int& width, int& height) {
+    XSizeHints hints{};
+    long supplied = 0;
+    width = height = 0;
+    if (XGetWMNormalHints(display_, window, &hints, &supplied) != 0 && (hints.flags & PMinSize) != 0) {
+        width = hints.min_width;
+        height = hints.min_height;
+    }
+}
+
+Capture XSession::capture(Window window) {
+    int width = 0, height = 0;
+    size(window, width, height);
+    XImage* image = XGetImage(display_, window, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height),
+                              AllPlanes, ZPixmap);
+    std::vector<Rgb> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+    if (image == nullptr) return Capture(0, 0, {});
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const unsigned long p = XGetPixel(image, x, y);
+            pixels[static_cast<size_t>(y) * width + x] =
+                Rgb{static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
+        }
+    }
+    XDestroyImage(image);
+    return Capture(width, height, std::move(pixels));
+}
+
+void XSession::tapKey(unsigned long keysym) {
+    const KeyCode code = XKeysymToKeycode(display_, keysym);
+    XTestFakeKeyEvent(display_, code, True, 0);
+    XFlush(display_);
+    pause(keyHold);
+    XTestFakeKeyEvent(display_, code, False, 0);
+    XFlush(display_);
+    pause(keyHold / 2);
+}
+
+void XSession::movePointer(Window window, int x, int y) {
+    int rootX = 0, rootY = 0;
+    Window child = 0;
+    XTranslateCoordinates(display_, window, DefaultRootWindow(display_), x, y, &rootX, &rootY, &child);
+    XTestFakeMotionEvent(display_, DefaultScreen(display_), rootX, rootY, 0);
+    XFlush(display_);
+    pause(keyHold / 2);
+}
+
+void XSession::click(Window window, int x, int y) {
+    movePointer(window, x, y);
+    XTestFakeButtonEvent(display_, Button1, True, 0);
+    XFlush(display_);
+    pause(keyHold);
+    XTestFakeButtonEvent(display_, Button1, False, 0);
+    XFlush(display_);
+    pause(keyHold / 2);
+}
+
+void XSession::resize(Window window, int width, int height) {
+    // At the screen's corner, so that the whole window stays on the screen and can be read.
+    XMoveResizeWindow(display_, window, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    XFlush(display_);
+}
+
+void XSession::focusElsewhere() {
+    if (decoy_ == 0) {
+        decoy_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 8, 8, 0, 0, 0);
+        XMapWindow(display_, decoy_);
+        XSync(display_, False);
+        pause(keyHold);
+    }
+    XSetInputFocus(display_, decoy_, RevertToParent, CurrentTime);
+    XFlush(display_);
+}
+
+void XSession::focus(Window window) {
+    XSetInputFocus(display_, window, RevertToParent, CurrentTime);
+    XFlush(display_);
+}
+
+void XSession::requestClose(Window window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, window, False, NoEventMask, &event);
+    XFlush(display_);
+}
+
+bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (condition()) return true;
+        pause(std::chrono::milliseconds(20));
+    }
+    return condition();
+}
