@@ -1,0 +1,96 @@
+// The frame loop allocates nothing: every malloc of the process is counted while the real
+// game table is played through the menu, every game, the pause and the game-over screens.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdlib>
+
+#include "app/frame.h"
+#include "app/game_table.h"
+#include "tests/stand_in/raylib_stand_in.h"
+
+extern "C" void* __libc_malloc(size_t size);
+extern "C" void* __libc_calloc(size_t count, size_t size);
+extern "C" void* __libc_realloc(void* pointer, size_t size);
+extern "C" void __libc_free(void* pointer);
+
+namespace {
+bool counting = false;
+long allocations = 0;
+}  // namespace
+
+extern "C" void* malloc(size_t size) noexcept {
+    if (counting) ++allocations;
+    return __libc_malloc(size);
+}
+extern "C" void* calloc(size_t count, size_t size) noexcept {
+    if (counting) ++allocations;
+    return __libc_calloc(count, size);
+}
+extern "C" void* realloc(void* pointer, size_t size) noexcept {
+    if (counting) ++allocations;
+    return __libc_realloc(pointer, size);
+}
+extern "C" void free(void* pointer) noexcept { __libc_free(pointer); }
+
+namespace {
+
+// Keys that the games and the shell read, pressed now and then while playing.
+constexpr int playKeys[] = {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_SPACE, KEY_A, KEY_D, KEY_F};
+
+class FrameLoop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        standIn::reset();
+        standIn::input().frameTime = 0.02f;
+    }
+    void frame(std::initializer_list<int> keys = {}) {
+        for (int key : keys) standIn::press(key);
+        runFrame(shell);
+        for (int key : keys) standIn::release(key);
+    }
+    void playFrames(int count) {
+        for (int i = 0; i < count && shell.screen == ScreenState::Playing; ++i) {
+            const int key = playKeys[(i / 7) % std::size(playKeys)];
+            if (i % 7 == 0) {
+                frame({key});
+            } else {
+                if (i % 7 < 4) standIn::hold(key);  // some keys are held for a few frames
+                frame();
+                standIn::release(key);
+            }
+        }
+    }
+
+    GameRecords records{};
+    Shell shell{buildGameTable(records)};
+};
+
+TEST_F(FrameLoop, AllocatesNothingOnAnyScreen) {
+    frame();  // raylib-side statics settle in the first frame
+    counting = true;
+    for (int game = 0; game < gameCount; ++game) {
+        for (int i = 0; i < 30; ++i) {
+            standIn::input().windowMouse = {static_cast<float>(10 * i), static_cast<float>(150 + 20 * (i % 8))};
+            frame();
+        }
+        shell.selectedIndex = game;
+        frame({KEY_ENTER});
+        playFrames(400);
+        frame({KEY_P});
+        for (int i = 0; i < 50; ++i) frame();
+        frame({KEY_P});
+        playFrames(3000);
+        if (shell.screen == ScreenState::GameOver) {
+            for (int i = 0; i < 50; ++i) frame();
+            frame({KEY_ENTER});
+        } else {
+            frame({KEY_ESCAPE});
+        }
+        ASSERT_EQ(shell.screen, ScreenState::Menu) << "game " << game;
+    }
+    counting = false;
+    EXPECT_EQ(allocations, 0);
+}
+
+}  // namespace
