@@ -80,17 +80,21 @@ fetch_sources() {
 
 build_into_prefix() {
   local src=$1; shift
-  cmake -S "$src" -B "$src/build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DCMAKE_PREFIX_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=ON "$@" >&2
-  cmake --build "$src/build" -j "$(nproc)" >&2
-  cmake --install "$src/build" >&2
+  {
+    cmake -S "$src" -B "$src/build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+      -DCMAKE_PREFIX_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=ON "$@" &&
+      cmake --build "$src/build" -j "$(nproc)" &&
+      cmake --install "$src/build"
+  } >>"$build_log" 2>&1 || { tail -n 40 "$build_log" >&2; log "building $(basename "$src") failed; the whole log: $build_log"; exit 1; }
 }
 
 build_raylib() {
   build_dir=$(mktemp -d "$cache_root/build.XXXXXX")
   trap 'rm -rf "$build_dir"' EXIT
   fetch_sources "$build_dir"
-  log "building GLFW and raylib into $prefix"
+  build_log="$cache_root/build.log"
+  : >"$build_log"
+  log "building GLFW and raylib into $prefix (about a minute; log: $build_log)"
   build_into_prefix "$(find "$build_dir/src" -maxdepth 1 -type d -name 'glfw3-*' | head -n 1)" \
     -DGLFW_BUILD_X11=ON -DGLFW_BUILD_WAYLAND=OFF -DGLFW_BUILD_EXAMPLES=OFF -DGLFW_BUILD_TESTS=OFF -DGLFW_BUILD_DOCS=OFF
   build_into_prefix "$(find "$build_dir/src" -maxdepth 1 -type d -name 'raylib-*' | head -n 1)" \

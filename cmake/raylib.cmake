@@ -1,0 +1,31 @@
+# Finds raylib 5.6 or later and defines two targets:
+#   raylib_headers   raylib's include folder only (the libraries of the project's own code)
+#   raylib_with_deps raylib and everything it links against (the program, the real-raylib tests)
+find_package(raylib 5.6 CONFIG QUIET)
+if(raylib_FOUND)
+  set(raylib_target raylib)
+else()
+  # Distributions that ship raylib without its CMake package still ship its pkg-config file.
+  find_package(PkgConfig QUIET)
+  if(PkgConfig_FOUND)
+    pkg_check_modules(RAYLIB QUIET IMPORTED_TARGET raylib>=5.6)
+  endif()
+  if(NOT RAYLIB_FOUND)
+    message(FATAL_ERROR "raylib 5.6 or later was not found. Run scripts/deps.sh, or pass "
+      "-DCMAKE_PREFIX_PATH=<prefix of a raylib 5.6+ install>.")
+  endif()
+  set(raylib_target PkgConfig::RAYLIB)
+endif()
+
+# A static raylib does not carry its own link dependencies.
+find_package(glfw3 3.4 CONFIG QUIET)
+find_package(OpenGL REQUIRED)
+find_package(Threads REQUIRED)
+
+add_library(raylib_headers INTERFACE)
+target_include_directories(raylib_headers SYSTEM INTERFACE
+  $<TARGET_PROPERTY:${raylib_target},INTERFACE_INCLUDE_DIRECTORIES>)
+
+add_library(raylib_with_deps INTERFACE)
+target_link_libraries(raylib_with_deps INTERFACE ${raylib_target} $<TARGET_NAME_IF_EXISTS:glfw> OpenGL::GL
+  Threads::Threads ${CMAKE_DL_LIBS} m)
