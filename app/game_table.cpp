@@ -18,6 +18,6 @@ GameModule emptyGame(const char* name) {
 }  // namespace
 
 std::array<GameModule, gameCount> buildGameTable(GameRecords& records) {
-    return {emptyGame("Snake"), emptyGame("Tetromino Drop"), pills::module(records.pills),
+    return {emptyGame("Snake"), tetromino::module(records.tetromino), pills::module(records.pills),
             emptyGame("Bricks & Paddle")};
 }

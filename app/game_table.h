@@ -5,8 +5,10 @@
 
 #include "app/shell.h"
 #include "games/pills/pills.h"
+#include "games/tetromino/tetromino.h"
 
 struct GameRecords {
+    tetromino::TetrominoState tetromino;
     pills::PillsState pills;
 };
 

@@ -1,37 +1,11 @@
-// The frame loop allocates nothing: every malloc of the process is counted while the real
+// The frame loop allocates nothing: every allocation of the process is counted while the real
 // game table is played through the menu, every game, the pause and the game-over screens.
 #include <gtest/gtest.h>
-
-#include <cstddef>
-#include <cstdlib>
 
 #include "app/frame.h"
 #include "app/game_table.h"
 #include "tests/stand_in/raylib_stand_in.h"
-
-extern "C" void* __libc_malloc(size_t size);
-extern "C" void* __libc_calloc(size_t count, size_t size);
-extern "C" void* __libc_realloc(void* pointer, size_t size);
-extern "C" void __libc_free(void* pointer);
-
-namespace {
-bool counting = false;
-long allocations = 0;
-}  // namespace
-
-extern "C" void* malloc(size_t size) noexcept {
-    if (counting) ++allocations;
-    return __libc_malloc(size);
-}
-extern "C" void* calloc(size_t count, size_t size) noexcept {
-    if (counting) ++allocations;
-    return __libc_calloc(count, size);
-}
-extern "C" void* realloc(void* pointer, size_t size) noexcept {
-    if (counting) ++allocations;
-    return __libc_realloc(pointer, size);
-}
-extern "C" void free(void* pointer) noexcept { __libc_free(pointer); }
+#include "tests/support/allocation_counter.h"
 
 namespace {
 
@@ -68,7 +42,7 @@ protected:
 
 TEST_F(FrameLoop, AllocatesNothingOnAnyScreen) {
     frame();  // raylib-side statics settle in the first frame
-    counting = true;
+    const AllocationCount allocations;
     for (int game = 0; game < gameCount; ++game) {
         for (int i = 0; i < 30; ++i) {
             standIn::input().windowMouse = {static_cast<float>(10 * i), static_cast<float>(150 + 20 * (i % 8))};
@@ -89,8 +63,7 @@ TEST_F(FrameLoop, AllocatesNothingOnAnyScreen) {
         }
         ASSERT_EQ(shell.screen, ScreenState::Menu) << "game " << game;
     }
-    counting = false;
-    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(allocations.count(), 0);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/shell_texts.h"
 #include "app/ui_font.h"
 #include "games/pills/pills.h"
+#include "games/tetromino/tetromino.h"
 
 namespace {
 
@@ -43,14 +44,22 @@ TEST_F(RealFont, LoadsAllPrintableGlyphsHardEdged) {
 
 TEST_F(RealFont, EveryLongestLineFitsTheCanvas) {
     pills::PillsState pills{9999, 9999.9f};
+    tetromino::TetrominoState tetromino{};
+    tetromino.points = 9999;
+    tetromino.rows = 9999;
+    tetromino.time = 9999.9f;
+    tetromino.started = true;
     std::vector<Line> lines{
         {shellText::menuTitle, 32},   {shellText::credits, 16},     {shellText::licence, 16},
         {shellText::menuHint, 16},    {shellText::playingHint, 16}, {shellText::paused, 32},
         {shellText::pausedHint, 16},  {shellText::gameOver, 32},    {shellText::gameOverHint, 16},
         {pills::statusText(pills), 16},
+        {tetromino::gameOverText(tetromino), 16},
     };
     for (const char* name : {"Snake", "Tetromino Drop", "Pills & Viruses", "Bricks & Paddle"})
         lines.push_back({name, 33.6f});
+    // The pause text's widest line is its status line; the help lines are shorter.
+    lines.push_back({tetromino::pauseText(tetromino), 16});
     for (const Line& line : lines) {
         const float width = MeasureTextEx(uiFont, line.text.c_str(), line.size, 0).x;
         EXPECT_GT(width, 0) << line.text;
