@@ -19,5 +19,5 @@ GameModule emptyGame(const char* name) {
 
 std::array<GameModule, gameCount> buildGameTable(GameRecords& records) {
     return {emptyGame("Snake"), tetromino::module(records.tetromino), pills::module(records.pills),
-            emptyGame("Bricks & Paddle")};
+            bricks::module(records.bricks)};
 }

@@ -4,12 +4,14 @@
 #include <array>
 
 #include "app/shell.h"
+#include "games/bricks/bricks.h"
 #include "games/pills/pills.h"
 #include "games/tetromino/tetromino.h"
 
 struct GameRecords {
     tetromino::TetrominoState tetromino;
     pills::PillsState pills;
+    bricks::BricksState bricks;
 };
 
 std::array<GameModule, gameCount> buildGameTable(GameRecords& records);

@@ -69,6 +69,9 @@ struct TetrominoState {
     PieceShape nextShape;
 };
 
+// The status line while the game waits for its first [Space].
+inline constexpr const char* waitingText = "Press [Space] to start!";
+
 // The game module.
 void start(TetrominoState& state);
 // start with a known seed, so that a game can be replayed draw for draw.

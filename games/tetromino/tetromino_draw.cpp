@@ -13,7 +13,6 @@ constexpr float previewX = 240;  // the spawn box's cell columns, above the boar
 constexpr float previewY = 16;
 constexpr float statusY = 513;
 constexpr float statusFontSize = 16;
-constexpr const char* waitingText = "Press [Space] to start!";
 constexpr const char* controlsHelp = "[A] / [D]: Turn\n[Arrows]: Move\n[Space]: Drop";
 
 constexpr Color playfieldColour = DARKGRAY;

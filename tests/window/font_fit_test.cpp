@@ -10,6 +10,7 @@
 #include "app/embedded_file.h"
 #include "app/shell_texts.h"
 #include "app/ui_font.h"
+#include "games/bricks/bricks.h"
 #include "games/pills/pills.h"
 #include "games/tetromino/tetromino.h"
 
@@ -44,6 +45,10 @@ TEST_F(RealFont, LoadsAllPrintableGlyphsHardEdged) {
 
 TEST_F(RealFont, EveryLongestLineFitsTheCanvas) {
     pills::PillsState pills{9999, 9999.9f};
+    bricks::BricksState bricks{};
+    bricks.points = 9999;
+    bricks.time = 9999.9f;
+    bricks.lives = 3;
     tetromino::TetrominoState tetromino{};
     tetromino.points = 9999;
     tetromino.rows = 9999;
@@ -55,6 +60,9 @@ TEST_F(RealFont, EveryLongestLineFitsTheCanvas) {
         {shellText::pausedHint, 16},  {shellText::gameOver, 32},    {shellText::gameOverHint, 16},
         {pills::statusText(pills), 16},
         {tetromino::gameOverText(tetromino), 16},
+        {bricks::statusText(bricks), 16},
+        {bricks::restingText, 16},
+        {tetromino::waitingText, 16},
     };
     for (const char* name : {"Snake", "Tetromino Drop", "Pills & Viruses", "Bricks & Paddle"})
         lines.push_back({name, 33.6f});

@@ -5,8 +5,11 @@
 namespace {
 
 // Game colours as they reach the window (c × 245/255).
-constexpr Rgb playfieldGrey{77, 77, 77};
-constexpr Rgb lockedPurple{108, 30, 121};
+constexpr Rgb playfieldGrey{77, 77, 77};  // also Snake's walls
+constexpr Rgb lockedPurple{108, 30, 121};  // also the snake
+constexpr Rgb ballGreen{0, 152, 45};
+constexpr Rgb oneHitBrick{192, 192, 192};
+constexpr Rgb twoHitBrick{125, 125, 125};
 
 TEST_F(TheProgram, TetrominoDropWaitsThenHardDropsAPieceToTheFloor) {
     startEntry(1);
@@ -21,6 +24,24 @@ TEST_F(TheProgram, TetrominoDropWaitsThenHardDropsAPieceToTheFloor) {
     x.tapKey(XK_space);  // hard drop
     EXPECT_TRUE(waitFor([&] { return count(shot(), 176, 368, 336, 384, lockedPurple) > 300; }))
         << "a locked piece on the bottom row";
+}
+
+TEST_F(TheProgram, BricksAndPaddleLaunchesTheRestingBall) {
+    startEntry(3);
+    const float restX0 = 264, restY0 = 483, restX1 = 280, restY1 = 499;  // around the resting ball
+    ASSERT_TRUE(waitFor([&] {
+        const Capture s = shot();
+        return count(s, 3, 3, 509, 125, black) == area(3, 3, 509, 125) &&
+               count(s, 20, 256, 494, 366, oneHitBrick) + count(s, 20, 256, 494, 366, twoHitBrick) > 20000 &&
+               count(s, restX0, restY0, restX1, restY1, ballGreen) > 20 &&
+               count(s, 242, 497, 302, 507, background) == 0;
+    })) << "the black band, the bricks, the paddle and the resting ball";
+
+    x.tapKey(XK_space);
+    EXPECT_TRUE(waitFor([&] {
+        const Capture s = shot();
+        return count(s, restX0, restY0, restX1, restY1, ballGreen) == 0 && count(s, 4, 130, 508, 480, ballGreen) > 20;
+    })) << "the ball left its resting place";
 }
 
 }  // namespace

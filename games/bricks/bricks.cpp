@@ -1,0 +1,215 @@
+// The rules of Bricks & Paddle: the start of a game and one frame of play.
+#include "games/bricks/bricks.h"
+
+#include <raylib.h>
+
+#include <cmath>
+
+#include "util/game_random.h"
+
+namespace bricks {
+namespace {
+
+constexpr float pi = 3.1415927f;
+constexpr float straightDown = 1.5707964f;
+
+constexpr float ballSpeed = 300;  // of every new ball and after every paddle hit
+
+constexpr Paddle paddleAtStart{{240, 496, 64, 12}, 0, 10, 8, 180};
+constexpr Ball ballAtRest{{268, 487, 8, 8}, straightDown, ballSpeed};
+constexpr uint16_t livesAtStart = 3;
+
+// The wall: 32 by 12 bricks with 2-pixel gaps, the top-left one at (20, 256).
+constexpr float wallLeft = 20;
+constexpr float wallTop = 256;
+constexpr float brickWidth = 32;
+constexpr float brickHeight = 12;
+constexpr float brickGap = 2;
+
+// While the ball rests, these paddle positions keep it over the paddle.
+constexpr float restingPaddleMinX = 212;
+constexpr float restingPaddleMaxX = 268;
+constexpr float nudgePerFrame = 1;
+
+constexpr float ceilingSpeedUp = 16;
+constexpr int32_t paddleHitPoints = 1;
+constexpr int32_t brickHitPoints = 10;
+
+// 4pi/3 plus up to pi/3 across the paddle.
+constexpr float bounceLeftmost = 4.1887903f;
+constexpr float bounceSpread = 1.0471976f;
+
+Rectangle brickRect(int index) {
+    const int column = index % brickColumns;
+    const int row = index / brickColumns;
+    return Rectangle{wallLeft + (brickWidth + brickGap) * static_cast<float>(column),
+                     wallTop + (brickHeight + brickGap) * static_cast<float>(row), brickWidth, brickHeight};
+}
+
+bool allBricksDestroyed(const BricksState& state) {
+    for (const Brick& brick : state.bricks)
+        if (brick.hitPoints > 0) return false;
+    return true;
+}
+
+// -1 for Left alone, +1 for Right alone, 0 for both or neither.
+int arrowDirection() {
+    const bool left = IsKeyDown(KEY_LEFT);
+    const bool right = IsKeyDown(KEY_RIGHT);
+    if (left == right) return 0;
+    return left ? -1 : 1;
+}
+
+bool updateResting(BricksState& state) {
+    // The launch takes effect from the next frame; aiming still happens in this one.
+    if (IsKeyPressed(KEY_SPACE)) state.launched = true;
+    Rectangle& paddle = state.paddle.rect;
+    paddle.x += nudgePerFrame * static_cast<float>(arrowDirection());
+    paddle.x = fmaxf(fminf(paddle.x, restingPaddleMaxX), restingPaddleMinX);
+    return false;
+}
+
+// Velocity changes once per frame, whatever the frame time.
+void steerPaddle(Paddle& paddle) {
+    const bool left = IsKeyDown(KEY_LEFT);
+    const bool right = IsKeyDown(KEY_RIGHT);
+    if (left && right) return;  // the paddle glides on
+    if (left) {
+        paddle.velocity = fmaxf(paddle.velocity - paddle.acceleration, -paddle.maxSpeed);
+    } else if (right) {
+        paddle.velocity = fminf(paddle.velocity + paddle.acceleration, paddle.maxSpeed);
+    } else {
+        if (paddle.velocity > 0) {
+            paddle.velocity -= paddle.deceleration;
+        } else if (paddle.velocity < 0) {
+            paddle.velocity += paddle.deceleration;
+        }
+        // Too slow to matter: stop.
+        if (paddle.velocity != 0 && paddle.velocity > -paddle.acceleration && paddle.velocity < paddle.acceleration)
+            paddle.velocity = 0;
+    }
+}
+
+void movePaddle(Paddle& paddle, float dt) {
+    Rectangle& rect = paddle.rect;
+    rect.x += dt * paddle.velocity;
+    if (rect.x < 0) {
+        rect.x = 0;
+        paddle.velocity = 0;
+    } else if (rect.x + rect.width > fieldWidth) {
+        rect.x = fieldWidth - rect.width;
+        paddle.velocity = 0;
+    }
+}
+
+void moveBall(Ball& ball, float dt) {
+    ball.rect.x += dt * ball.speed * cosf(ball.angle);
+    ball.rect.y += dt * ball.speed * sinf(ball.angle);
+}
+
+void bounceOffSides(Ball& ball) {
+    Rectangle& rect = ball.rect;
+    if (rect.x <= 0) {
+        rect.x = 0;
+        ball.angle = pi - ball.angle;
+    } else if (rect.x + rect.width >= fieldWidth) {
+        rect.x = fieldWidth - rect.width;
+        ball.angle = pi - ball.angle;
+    }
+}
+
+bool movingDown(const Ball& ball) { return sinf(ball.angle) > 0; }
+
+void bounceOffPaddle(BricksState& state) {
+    Ball& ball = state.ball;
+    const Rectangle& paddle = state.paddle.rect;
+    if (!CheckCollisionRecs(paddle, ball.rect) || !movingDown(ball)) return;
+    state.points += paddleHitPoints;
+    ball.speed = ballSpeed;
+    ball.rect.y = paddle.y - ball.rect.height - 1;
+    ball.angle = bounceAngle(ball.rect.x + ball.rect.width * 0.5f, paddle);
+}
+
+// At most one brick per frame, the lowest index first. Only the vertical direction turns,
+// whichever side of the brick was struck.
+bool hitOneBrick(BricksState& state) {
+    for (Brick& brick : state.bricks) {
+        if (brick.hitPoints == 0 || !CheckCollisionRecs(brick.rect, state.ball.rect)) continue;
+        --brick.hitPoints;
+        state.points += brickHitPoints;
+        state.ball.angle = -state.ball.angle;
+        return true;
+    }
+    return false;
+}
+
+bool updateInPlay(BricksState& state) {
+    const float dt = GetFrameTime();
+    state.time += dt;
+    steerPaddle(state.paddle);
+    movePaddle(state.paddle, dt);
+
+    Ball& ball = state.ball;
+    moveBall(ball, dt);  // no sub-steps
+    bounceOffSides(ball);
+    if (ball.rect.y <= ceilingY) {
+        ball.rect.y = ceilingY;
+        ball.angle = -ball.angle;
+        ball.speed += ceilingSpeedUp;
+    } else if (ball.rect.y + ball.rect.height > floorY) {
+        ball.rect.y = floorY - ball.rect.height;
+        ball.angle = -ball.angle;
+        --state.lives;
+        if (state.lives == 0) return true;
+        // A new ball rests; score, time, bricks and the paddle carry on.
+        state.launched = false;
+        ball = ballAtRest;
+    }
+
+    bounceOffPaddle(state);
+    // The frame that takes the last brick still returns false; the next one ends the game.
+    if (hitOneBrick(state)) return false;
+    return allBricksDestroyed(state);
+}
+
+}  // namespace
+
+float bounceAngle(float centreX, const Rectangle& paddle) {
+    const float halfWidth = paddle.width * 0.5f;
+    float r = (centreX - (paddle.x + halfWidth)) / halfWidth;
+    r = fmaxf(fminf(r, 1), -1);
+    return ((r + 1) * 0.5f) * bounceSpread + bounceLeftmost;
+}
+
+void start(BricksState& state) { startSeeded(state, clockSeed()); }
+
+void startSeeded(BricksState& state, uint64_t seed) {
+    state.points = 0;
+    state.time = 0;
+    state.paddle = paddleAtStart;
+    state.ball = ballAtRest;
+    state.lives = livesAtStart;
+    state.launched = false;
+
+    // One whole generator step per brick, in brick order: bit 7 of it makes a two-hit brick.
+    GameRandom random;
+    random.seed(seed);
+    for (int i = 0; i < brickCount; ++i) {
+        uint8_t byte = 0;
+        random.fillBytes(&byte, 1);
+        state.bricks[i] = Brick{brickRect(i), static_cast<uint8_t>(1 + (byte >> 7))};
+    }
+}
+
+bool update(BricksState& state) { return state.launched ? updateInPlay(state) : updateResting(state); }
+
+const char* statusText(const BricksState& state) {
+    return TextFormat("Time: %.1f   Points: %i   Lifes: %i", static_cast<double>(state.time), state.points,
+                      static_cast<int>(state.lives));
+}
+
+GameModule module(BricksState& state) {
+    return makeGameModule<BricksState, start, update, draw, statusText, statusText>("Bricks & Paddle", state);
+}
+
+}  // namespace bricks

@@ -1,0 +1,117 @@
+// The picture of Bricks & Paddle: the band above the ceiling, the paddle, the guide arrow, the
+// bricks, the ball and the status line, painted in that order.
+#include <raylib.h>
+
+#include <cmath>
+#include <initializer_list>
+
+#include "app/canvas.h"
+#include "app/centred_text.h"
+#include "games/bricks/bricks.h"
+
+namespace bricks {
+namespace {
+
+constexpr Color paddleEnd{112, 31, 126, 255};
+constexpr Color paddleMiddle{220, 180, 255, 255};
+constexpr Color paddleOutline{200, 122, 255, 255};
+constexpr Color arrowColour{230, 230, 250, 255};
+constexpr Color oneHitBrick{200, 200, 200, 255};
+constexpr Color twoHitBrick{130, 130, 130, 255};
+constexpr Color brickOutline{80, 80, 80, 255};
+constexpr Color ballColour{0, 158, 47, 255};
+
+constexpr float arrowThickness = 2;
+constexpr float shaftLength = 42;
+constexpr float headLength = 8;
+constexpr float headSpread = 0.43633232f;  // 25 degrees
+// The head strokes of a straight-down arrow: 8 * (sin 25 degrees, cos 25 degrees).
+constexpr float downHeadX = 3.380946f;
+constexpr float downHeadY = 7.250462f;
+
+constexpr float statusY = 513;
+constexpr float statusSize = 16;
+
+int truncated(float v) { return static_cast<int>(v); }
+
+void drawPaddle(const Rectangle& p) {
+    const float half = p.width * 0.5f;
+    DrawRectangleGradientH(truncated(p.x + 1), truncated(p.y), truncated(half - 1), truncated(p.height), paddleEnd,
+                           paddleMiddle);
+    DrawRectangleGradientH(truncated(p.x + half), truncated(p.y), truncated(half), truncated(p.height), paddleMiddle,
+                           paddleEnd);
+    DrawRectangleLinesEx(p, 1, paddleOutline);
+}
+
+// Mirrors a ball's left-edge x at the side walls until it lies in the field, as the ball's path
+// would. The ball flies within 30 degrees of vertical, so this ends after a few rounds.
+float foldIntoField(float x, float ballWidth) {
+    const float u = fieldWidth - ballWidth;
+    while (x < 0 || x > u) x = x < 0 ? -x : 2 * u - x;
+    return x;
+}
+
+void drawArrowHead(Vector2 tip, float angle) {
+    for (const float side : {angle - headSpread, angle + headSpread}) {
+        const Vector2 end{tip.x - headLength * cosf(side), tip.y - headLength * sinf(side)};
+        DrawLineEx(tip, end, arrowThickness, arrowColour);
+    }
+}
+
+// Where the falling ball meets the paddle's level: the bounce it will take there, or, when it
+// misses the paddle, the point where it leaves the field.
+void drawGuideArrow(const Ball& ball, const Rectangle& paddle) {
+    const float s = sinf(ball.angle);
+    if (s <= 0) return;
+    const float c = cosf(ball.angle);
+    const Rectangle& b = ball.rect;
+    const float hh = b.height * 0.5f;
+    const float cy = b.y + hh;
+    const float yc = paddle.y - hh;  // the centre's y when the ball's bottom meets the paddle's top
+    const float yb = floorY - hh;
+    const float t1 = (yc - cy) / s;
+    const float t2 = (yb - cy) / s;
+    if (t1 <= 0 || t2 <= 0) return;
+
+    const float atPaddle = foldIntoField(b.x + t1 * c, b.width) + b.width * 0.5f;
+    if (paddle.x <= atPaddle && atPaddle <= paddle.x + paddle.width) {
+        const float a = bounceAngle(atPaddle, paddle);
+        const Vector2 from{atPaddle, yc};
+        const Vector2 tip{from.x + shaftLength * cosf(a), from.y + shaftLength * sinf(a)};
+        DrawLineEx(from, tip, arrowThickness, arrowColour);
+        drawArrowHead(tip, a);
+        return;
+    }
+    const float landing = foldIntoField(b.x + t2 * c, b.width) + b.width * 0.5f;
+    const Vector2 tip{landing, yb};
+    DrawLineEx(Vector2{landing, yb - shaftLength}, tip, arrowThickness, arrowColour);
+    DrawLineEx(tip, Vector2{landing - downHeadX, yb - downHeadY}, arrowThickness, arrowColour);
+    DrawLineEx(tip, Vector2{landing + downHeadX, yb - downHeadY}, arrowThickness, arrowColour);
+}
+
+void drawBricks(const BricksState& state) {
+    for (const Brick& brick : state.bricks) {
+        if (brick.hitPoints == 0) continue;
+        DrawRectangleRec(brick.rect, brick.hitPoints == 1 ? oneHitBrick : twoHitBrick);
+        DrawRectangleLinesEx(brick.rect, 1, brickOutline);
+    }
+}
+
+void drawBall(const Ball& ball) {
+    const Rectangle& b = ball.rect;
+    DrawCircleV(Vector2{b.x + b.width * 0.5f, b.y + b.height * 0.5f}, fminf(b.width, b.height) * 0.5f, ballColour);
+}
+
+}  // namespace
+
+void draw(const BricksState& state) {
+    DrawRectangle(0, 0, canvasWidth, static_cast<int>(ceilingY), BLACK);  // the band above the ceiling
+    drawPaddle(state.paddle.rect);
+    drawGuideArrow(state.ball, state.paddle.rect);
+    drawBricks(state);
+    drawBall(state.ball);
+    drawCentredText(state.launched ? statusText(state) : restingText, RAYWHITE, statusY,
+                    statusSize);
+}
+
+}  // namespace bricks
