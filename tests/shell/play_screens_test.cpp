@@ -13,6 +13,25 @@ namespace {
 using standIn::Call;
 using Journal = std::vector<std::string>;
 
+struct ExpectedText {
+    const char* text;
+    float y, size;
+};
+
+// The frame drew exactly these texts, in this order and colour.
+void expectTexts(std::initializer_list<ExpectedText> expected, Color colour) {
+    const auto texts = standIn::callsOf(Call::DrawTextEx);
+    ASSERT_EQ(texts.size(), expected.size());
+    size_t i = 0;
+    for (const ExpectedText& e : expected) {
+        EXPECT_STREQ(texts[i].text, e.text);
+        EXPECT_FLOAT_EQ(texts[i].from.y, e.y) << e.text;
+        EXPECT_FLOAT_EQ(texts[i].size, e.size) << e.text;
+        EXPECT_EQ(texts[i].colour, colour) << e.text;
+        ++i;
+    }
+}
+
 class PlayScreens : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -81,18 +100,7 @@ TEST_F(PlayScreens, PausedShowsGreyScreenAndTextsWithoutUpdating) {
     EXPECT_EQ(log[0].call, Call::rlDrawRenderBatchActive) << "the status bar is drawn before the clear";
     EXPECT_EQ(log[1].call, Call::ClearBackground);
     EXPECT_EQ(log[1].colour, colourDarkgray);
-    const auto texts = standIn::callsOf(Call::DrawTextEx);
-    ASSERT_EQ(texts.size(), 3u);
-    const struct {
-        const char* text;
-        float y, size;
-    } expected[] = {{"PAUSED", 170, 32}, {"[P] or [ESC] Resume", 202, 16}, {"paused text", 218, 16}};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_STREQ(texts[i].text, expected[i].text);
-        EXPECT_FLOAT_EQ(texts[i].from.y, expected[i].y);
-        EXPECT_FLOAT_EQ(texts[i].size, expected[i].size);
-        EXPECT_EQ(texts[i].colour, colourRaywhite);
-    }
+    expectTexts({{"PAUSED", 170, 32}, {"[P] or [ESC] Resume", 202, 16}, {"paused text", 218, 16}}, colourRaywhite);
 }
 
 TEST_F(PlayScreens, POrEscapeResumesAndNothingElseDoes) {
@@ -110,18 +118,7 @@ TEST_F(PlayScreens, POrEscapeResumesAndNothingElseDoes) {
 TEST_F(PlayScreens, GameOverShowsItsTextsAndLeavesOnEnterOrSpace) {
     frame(ScreenState::GameOver);
     EXPECT_EQ(journal(), Journal{"gameOverText 1"});
-    const auto texts = standIn::callsOf(Call::DrawTextEx);
-    ASSERT_EQ(texts.size(), 3u);
-    const struct {
-        const char* text;
-        float y, size;
-    } expected[] = {{"GAME OVER", 154, 32}, {"over text", 186, 16}, {"Press Enter to Continue", 202, 16}};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_STREQ(texts[i].text, expected[i].text);
-        EXPECT_FLOAT_EQ(texts[i].from.y, expected[i].y);
-        EXPECT_FLOAT_EQ(texts[i].size, expected[i].size);
-        EXPECT_EQ(texts[i].colour, colourBlack);
-    }
+    expectTexts({{"GAME OVER", 154, 32}, {"over text", 186, 16}, {"Press Enter to Continue", 202, 16}}, colourBlack);
     EXPECT_EQ(standIn::callsOf(Call::ClearBackground).size(), 0u);
 
     frame(ScreenState::GameOver, {KEY_ESCAPE});

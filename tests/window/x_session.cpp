@@ -115,14 +115,24 @@ Capture XSession::capture(Window window) {
     return Capture(width, height, std::move(pixels));
 }
 
+namespace {
+
+// raylib samples key and button states once a frame, so a press must outlast a few frames.
+template <typename SendEvent>
+void holdDown(Display* display, SendEvent send) {
+    send(True);
+    XFlush(display);
+    pause(keyHold);
+    send(False);
+    XFlush(display);
+    pause(keyHold / 2);
+}
+
+}  // namespace
+
 void XSession::tapKey(unsigned long keysym) {
     const KeyCode code = XKeysymToKeycode(display_, keysym);
-    XTestFakeKeyEvent(display_, code, True, 0);
-    XFlush(display_);
-    pause(keyHold);
-    XTestFakeKeyEvent(display_, code, False, 0);
-    XFlush(display_);
-    pause(keyHold / 2);
+    holdDown(display_, [&](Bool down) { XTestFakeKeyEvent(display_, code, down, 0); });
 }
 
 void XSession::movePointer(Window window, int x, int y) {
@@ -136,12 +146,7 @@ void XSession::movePointer(Window window, int x, int y) {
 
 void XSession::click(Window window, int x, int y) {
     movePointer(window, x, y);
-    XTestFakeButtonEvent(display_, Button1, True, 0);
-    XFlush(display_);
-    pause(keyHold);
-    XTestFakeButtonEvent(display_, Button1, False, 0);
-    XFlush(display_);
-    pause(keyHold / 2);
+    holdDown(display_, [&](Bool down) { XTestFakeButtonEvent(display_, Button1, down, 0); });
 }
 
 void XSession::resize(Window window, int width, int height) {
