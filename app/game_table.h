@@ -6,9 +6,12 @@
 #include "app/shell.h"
 #include "games/bricks/bricks.h"
 #include "games/pills/pills.h"
+#include "games/snake/snake.h"
 #include "games/tetromino/tetromino.h"
 
+// Created once, zero-filled, for the whole run: a new game keeps whatever its start does not reset.
 struct GameRecords {
+    snake::SnakeState snake;
     tetromino::TetrominoState tetromino;
     pills::PillsState pills;
     bricks::BricksState bricks;

@@ -12,6 +12,7 @@
 #include "app/ui_font.h"
 #include "games/bricks/bricks.h"
 #include "games/pills/pills.h"
+#include "games/snake/snake.h"
 #include "games/tetromino/tetromino.h"
 
 namespace {
@@ -45,6 +46,9 @@ TEST_F(RealFont, LoadsAllPrintableGlyphsHardEdged) {
 
 TEST_F(RealFont, EveryLongestLineFitsTheCanvas) {
     pills::PillsState pills{9999, 9999.9f};
+    snake::SnakeState snake{};
+    snake.points = 9999;
+    snake.time = 9999.9f;
     bricks::BricksState bricks{};
     bricks.points = 9999;
     bricks.time = 9999.9f;
@@ -61,6 +65,7 @@ TEST_F(RealFont, EveryLongestLineFitsTheCanvas) {
         {pills::statusText(pills), 16},
         {tetromino::gameOverText(tetromino), 16},
         {bricks::statusText(bricks), 16},
+        {snake::statusText(snake), 16},
         {bricks::restingText, 16},
         {tetromino::waitingText, 16},
     };

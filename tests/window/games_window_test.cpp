@@ -11,6 +11,21 @@ constexpr Rgb ballGreen{0, 152, 45};
 constexpr Rgb oneHitBrick{192, 192, 192};
 constexpr Rgb twoHitBrick{125, 125, 125};
 
+TEST_F(TheProgram, SnakeRunsIntoTheWallAndTheGameEnds) {
+    startEntry(0);
+    ASSERT_TRUE(waitFor([&] {
+        const Capture s = shot();
+        return count(s, 3, 3, 13, 509, playfieldGrey) == area(3, 3, 13, 509) &&
+               count(s, 499, 3, 509, 509, playfieldGrey) == area(499, 3, 509, 509) &&
+               count(s, 258, 258, 270, 270, lockedPurple) == area(258, 258, 270, 270);
+    })) << "the walls and the snake on its start cell";
+
+    x.tapKey(XK_Right);
+    ASSERT_TRUE(waitFor([&] { return showsGameOver(); })) << "the snake crashed";
+    x.tapKey(XK_Return);
+    EXPECT_TRUE(waitFor([&] { return showsMenu(); }));
+}
+
 TEST_F(TheProgram, TetrominoDropWaitsThenHardDropsAPieceToTheFloor) {
     startEntry(1);
     ASSERT_TRUE(waitFor([&] {

@@ -1,0 +1,104 @@
+// Drawing Snake: walls and food from the grid, then the snake from its body ring, its head
+// stretched and its tail shrunk by the glide so that the steps look continuous.
+#include <raylib.h>
+
+#include <cstdlib>
+
+#include "app/centred_text.h"
+#include "games/snake/snake.h"
+
+namespace snake {
+namespace {
+
+constexpr Color wallColour{80, 80, 80, 255};
+constexpr Color foodColour{230, 41, 55, 255};
+constexpr Color snakeColour{112, 31, 126, 255};
+constexpr Color statusColour{245, 245, 245, 255};
+constexpr float statusTop = 513;
+constexpr float statusFontSize = 16;
+
+int pixelOf(uint16_t coordinate) { return cellSize * coordinate; }
+
+void drawBlock(CellPos cell) { DrawRectangle(pixelOf(cell.x), pixelOf(cell.y), cellSize, cellSize, snakeColour); }
+
+void drawGrid(const SnakeState& state) {
+    for (uint16_t x = 0; x < gridSize; ++x) {
+        for (uint16_t y = 0; y < gridSize; ++y) {
+            const Cell cell = state.grid[x][y];
+            if (cell == Cell::Wall) DrawRectangle(pixelOf(x), pixelOf(y), cellSize, cellSize, wallColour);
+            if (cell == Cell::Food) DrawRectangle(pixelOf(x), pixelOf(y), cellSize, cellSize, foodColour);
+        }
+    }
+}
+
+// The glide in whole pixels, along the axis the snake moves on.
+int glidePixels(const SnakeState& state) {
+    const float offset = state.direction.dx != 0 ? state.headOffset.x : state.headOffset.y;
+    return std::abs(static_cast<int>(offset));
+}
+
+// The tail gives up s pixels on the side it is leaving, toward the next cell of the snake.
+void drawShrunkTail(CellPos tail, CellPos next, int s) {
+    const int x = pixelOf(tail.x), y = pixelOf(tail.y);
+    if (next.x > tail.x) {
+        DrawRectangle(x + s, y, cellSize - s, cellSize, snakeColour);
+    } else if (next.x < tail.x) {
+        DrawRectangle(x, y, cellSize - s, cellSize, snakeColour);
+    } else if (next.y > tail.y) {
+        DrawRectangle(x, y + s, cellSize, cellSize - s, snakeColour);
+    } else {
+        DrawRectangle(x, y, cellSize, cellSize - s, snakeColour);
+    }
+}
+
+void drawSnake(const SnakeState& state, int s) {
+    if (state.length == 1) {
+        // Growing toward food reads better than sliding into it.
+        if (lookAhead(state) == Ahead::Food) {
+            drawStretchedHead(state, state.head, s);
+        } else {
+            DrawRectangle(pixelOf(state.head.x) + static_cast<int>(state.headOffset.x),
+                          pixelOf(state.head.y) + static_cast<int>(state.headOffset.y), cellSize, cellSize,
+                          snakeColour);
+        }
+        return;
+    }
+    const uint64_t tail = tailIndex(state);
+    // A tail that stays on its cell for this step does not shrink.
+    if (state.grew || lookAhead(state) == Ahead::Food) {
+        drawBlock(state.body[tail]);
+    } else {
+        drawShrunkTail(state.body[tail], state.body[(tail + 1) % bodyCapacity], s);
+    }
+    for (uint64_t k = 1; k + 1 < state.length; ++k)
+        drawBlock(state.body[(state.headIndex + bodyCapacity - k) % bodyCapacity]);
+    drawStretchedHead(state, state.head, s);
+}
+
+}  // namespace
+
+void drawStretchedHead(const SnakeState& state, CellPos cell, int s) {
+    const int x = pixelOf(cell.x), y = pixelOf(cell.y);
+    const Direction d = state.direction;
+    if (d.dx > 0) {
+        DrawRectangle(x, y, cellSize + s, cellSize, snakeColour);
+    } else if (d.dx < 0) {
+        DrawRectangle(x - s, y, cellSize + s, cellSize, snakeColour);
+    } else if (d.dy > 0) {
+        DrawRectangle(x, y, cellSize, cellSize + s, snakeColour);
+    } else {
+        DrawRectangle(x, y - s, cellSize, cellSize + s, snakeColour);
+    }
+}
+
+void draw(const SnakeState& state) {
+    drawGrid(state);
+    drawSnake(state, glidePixels(state));
+    drawCentredText(statusText(state), statusColour, statusTop, statusFontSize);
+}
+
+const char* statusText(const SnakeState& state) {
+    return TextFormat("Time: %.1f   Points: %i ", static_cast<double>(state.time), static_cast<int>(state.points));
+}
+
+}  // namespace snake

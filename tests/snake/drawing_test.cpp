@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "games/snake/snake.h"
+#include "tests/snake/snake_fixture.h"
+#include "tests/stand_in/raylib_values.h"
+
+namespace {
+
+using namespace snakeTest;
+using snake::SnakeState;
+using standIn::Call;
+
+constexpr Color wallGrey{80, 80, 80, 255};
+constexpr Color foodRed{230, 41, 55, 255};
+
+struct Drawn {
+    Rectangle rect;
+    Color colour;
+};
+
+std::vector<Drawn> rectanglesDrawnBy(const SnakeState& state) {
+    standIn::clearLog();
+    snake::draw(state);
+    std::vector<Drawn> drawn;
+    for (const standIn::Record& r : standIn::callsOf(Call::DrawRectangle)) drawn.push_back({r.rect, r.colour});
+    return drawn;
+}
+
+// The snake's rectangles only, in the order drawn.
+std::vector<Rectangle> snakeDrawnBy(const SnakeState& state) {
+    std::vector<Rectangle> snakeRects;
+    for (const Drawn& d : rectanglesDrawnBy(state))
+        if (d.colour == colourDarkpurple) snakeRects.push_back(d.rect);
+    return snakeRects;
+}
+
+TEST(SnakeDraw, PaintsWallsAndFoodColumnByColumnThenTheSnakeThenTheStatusLine) {
+    standIn::reset();
+    SnakeState state{};
+    snake::startSeeded(state, 42);
+    const std::vector<Drawn> drawn = rectanglesDrawnBy(state);
+
+    std::vector<Drawn> expected;
+    for (uint16_t x = 0; x < 32; ++x)
+        for (uint16_t y = 0; y < 32; ++y) {
+            const Rectangle cell{16.0f * x, 16.0f * y, 16, 16};
+            if (state.grid[x][y] == Cell::Wall) expected.push_back({cell, wallGrey});
+            if (state.grid[x][y] == Cell::Food) expected.push_back({cell, foodRed});
+        }
+    expected.push_back({{256, 256, 16, 16}, colourDarkpurple});
+    ASSERT_EQ(drawn.size(), 124u + 24 + 1 + 1);
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        EXPECT_EQ(drawn[i].rect, expected[i].rect) << "rectangle " << i;
+        EXPECT_EQ(drawn[i].colour, expected[i].colour) << "rectangle " << i;
+    }
+    EXPECT_EQ(drawn[1].rect, (Rectangle{0, 16, 16, 16})) << "down the first column first";
+
+    const standIn::Record& last = standIn::log().back();
+    ASSERT_EQ(last.call, Call::DrawTextEx);
+    EXPECT_STREQ(last.text, "Time: 0.0   Points: 0 ");
+    EXPECT_FLOAT_EQ(last.from.x, (512 - 22 * 7) * 0.5f);
+    EXPECT_FLOAT_EQ(last.from.y, 513);
+    EXPECT_FLOAT_EQ(last.size, 16);
+    EXPECT_EQ(last.colour, colourRaywhite);
+}
+
+TEST(SnakeDraw, TheHeadStretchesAndTheTailShrinksByTheGlide) {
+    struct Case {
+        Direction direction;
+        Rectangle tail, head;
+    };
+    // Two cells, head on (10, 10), glided 5.7 pixels: s = 5.
+    const Case cases[] = {
+        {snake::right, {149, 160, 11, 16}, {160, 160, 21, 16}},
+        {snake::left, {176, 160, 11, 16}, {155, 160, 21, 16}},
+        {snake::down, {160, 149, 16, 11}, {160, 160, 16, 21}},
+        {snake::up, {160, 176, 16, 11}, {160, 155, 16, 21}},
+    };
+    for (const Case& c : cases) {
+        const CellPos tail{static_cast<uint16_t>(10 - c.direction.dx), static_cast<uint16_t>(10 - c.direction.dy)};
+        SnakeState state = preparedBoard({tail, {10, 10}}, c.direction);
+        state.headOffset = {5.7f * c.direction.dx, 5.7f * c.direction.dy};
+        EXPECT_EQ(snakeDrawnBy(state), (std::vector<Rectangle>{c.tail, c.head})) << c.direction;
+    }
+
+    // Bent: the tail shrinks toward its own next cell, whatever way the head moves.
+    SnakeState bent = preparedBoard({{10, 11}, {10, 10}, {11, 10}}, snake::right);
+    bent.headOffset = {15.99f, 0};
+    EXPECT_EQ(snakeDrawnBy(bent), (std::vector<Rectangle>{{160, 176, 16, 1}, {160, 160, 16, 16}, {176, 160, 31, 16}}));
+}
+
+TEST(SnakeDraw, ATailThatStaysForThisStepIsDrawnWhole) {
+    // Just after a meal: the tail stays a full block for the whole following step. Between tail
+    // and head the cells come neck first.
+    SnakeState fed = preparedBoard({{7, 10}, {8, 10}, {9, 10}, {10, 10}}, snake::right);
+    fed.grew = true;
+    fed.headOffset = {9.2f, 0};
+    EXPECT_EQ(snakeDrawnBy(fed),
+              (std::vector<Rectangle>{{112, 160, 16, 16}, {144, 160, 16, 16}, {128, 160, 16, 16}, {160, 160, 25, 16}}));
+
+    // Food straight ahead: the tail will stay, and the head grows toward the food.
+    SnakeState hungry = preparedBoard({{10, 12}, {10, 11}, {10, 10}}, snake::up);
+    cellAt(hungry, {10, 9}) = Cell::Food;
+    hungry.headOffset = {0, -3.5f};
+    EXPECT_EQ(snakeDrawnBy(hungry),
+              (std::vector<Rectangle>{{160, 192, 16, 16}, {160, 176, 16, 16}, {160, 157, 16, 19}}));
+}
+
+TEST(SnakeDraw, ASnakeOfOneCellSlidesOrGrowsTowardFood) {
+    struct Case {
+        const char* what;
+        Direction direction;
+        Vector2 offset;
+        bool foodAhead;
+        Rectangle drawn;
+    };
+    const Case cases[] = {
+        {"slides right", snake::right, {5.7f, 0}, false, {165, 160, 16, 16}},
+        {"slides left, cut toward zero", snake::left, {-5.7f, 0}, false, {155, 160, 16, 16}},
+        {"slides down", snake::down, {0, 12.9f}, false, {160, 172, 16, 16}},
+        {"grows toward food", snake::right, {5.7f, 0}, true, {160, 160, 21, 16}},
+        {"grows up toward food", snake::up, {0, -5.7f}, true, {160, 155, 16, 21}},
+    };
+    for (const Case& c : cases) {
+        SnakeState state = preparedBoard({{10, 10}}, c.direction);
+        state.headOffset = c.offset;
+        if (c.foodAhead) cellAt(state, snake::cellAhead(state.head, c.direction)) = Cell::Food;
+        EXPECT_EQ(snakeDrawnBy(state), (std::vector<Rectangle>{c.drawn})) << c.what;
+    }
+}
+
+TEST(SnakeDraw, TheGlideOfAStepDrawsAsItIsPlayed) {
+    // Two cells moving right; half an interval in, the head is 8 pixels longer, the tail 8 shorter.
+    SnakeState state = preparedBoard({{9, 10}, {10, 10}}, snake::right);
+    playFrame(state, 0.0751f);
+    EXPECT_EQ(snakeDrawnBy(state), (std::vector<Rectangle>{{152, 160, 8, 16}, {160, 160, 24, 16}}));
+    playFrame(state, 0.08f);  // the step: the glide starts again from the new cells
+    EXPECT_EQ(snakeDrawnBy(state), (std::vector<Rectangle>{{160, 160, 16, 16}, {176, 160, 16, 16}}));
+}
+
+TEST(SnakeStatus, TheTextShowsTimeAndPointsToTheCharacter) {
+    struct Case {
+        float time;
+        uint32_t points;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 0, "Time: 0.0   Points: 0 "},
+        {12.34f, 7, "Time: 12.3   Points: 7 "},
+        {385.96f, 123, "Time: 386.0   Points: 123 "},
+    };
+    for (const Case& c : cases) {
+        SnakeState state = preparedBoard({{10, 10}}, snake::right);
+        state.time = c.time;
+        state.points = c.points;
+        EXPECT_STREQ(snake::statusText(state), c.text);
+        standIn::clearLog();
+        snake::draw(state);
+        EXPECT_EQ(standIn::textsDrawn(), (std::vector<std::string>{c.text}));
+    }
+}
+
+TEST(SnakeStatus, TheModuleIsSnakeAndShowsTheStatusOnPauseAndGameOver) {
+    standIn::reset();
+    SnakeState state{};
+    const GameModule game = snake::module(state);
+    EXPECT_STREQ(game.name, "Snake");
+    EXPECT_EQ(game.state, &state);
+    game.start(game.state);
+    EXPECT_EQ(state.length, 1u);
+    EXPECT_EQ(countCells(state, Cell::Food), 1);
+    standIn::press(KEY_UP);
+    EXPECT_FALSE(game.update(game.state));
+    EXPECT_TRUE(state.started);
+    state.time = 61.25f;
+    state.points = 4;
+    EXPECT_STREQ(game.pauseText(game.state), "Time: 61.2   Points: 4 ");
+    EXPECT_STREQ(game.gameOverText(game.state), "Time: 61.2   Points: 4 ");
+}
+
+}  // namespace
