@@ -16,15 +16,7 @@ packages=(build-essential cmake pkg-config libx11-dev libxrandr-dev libxi-dev li
 log() { printf 'deps: %s\n' "$*" >&2; }
 
 as_root() {
-  if [ "$(id -u)" -eq 0 ]; then
-    "$@"
-  elif command -v sudo >/dev/null 2>&1; then
-    sudo "$@"
-  else
-    log "these system packages are missing and installing them needs root: ${missing[*]}"
-    log "run as root, or install sudo, or install them yourself with: apt-get install ${missing[*]}"
-    exit 1
-  fi
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
 install_missing_packages() {
@@ -33,6 +25,11 @@ install_missing_packages() {
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return
+  if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null 2>&1; then
+    log "these system packages are missing and installing them needs root: ${missing[*]}"
+    log "run this as root, or install sudo, or install them yourself: apt-get install ${missing[*]}"
+    exit 1
+  fi
   log "installing ${missing[*]}"
   as_root apt-get update -qq
   local out

@@ -110,8 +110,7 @@ void draw(const BricksState& state) {
     drawGuideArrow(state.ball, state.paddle.rect);
     drawBricks(state);
     drawBall(state.ball);
-    drawCentredText(state.launched ? statusText(state) : restingText, RAYWHITE, statusY,
-                    statusSize);
+    drawCentredText(state.launched ? statusText(state) : restingText, RAYWHITE, statusY, statusSize);
 }
 
 }  // namespace bricks
