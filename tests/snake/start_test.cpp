@@ -84,4 +84,15 @@ TEST(SnakeStart, BeginsAFreshGameOnAPlayedRecordAndKeepsTheDirection) {
     EXPECT_EQ(state.direction, played) << "the last game's direction stays until the first key";
 }
 
+TEST(SnakeStart, TheFirstFoodNeverLiesUnderTheHead) {
+    // Over a few thousand seeds some food draw lands on (16, 16); the head is marked first, so
+    // that draw is rejected and the board still holds exactly one food.
+    SnakeState state{};
+    for (uint64_t seed = 1; seed <= 3000; ++seed) {
+        snake::startSeeded(state, seed);
+        ASSERT_EQ(countCells(state, Cell::Food), 1) << "seed " << seed;
+        ASSERT_EQ(state.grid[16][16], Cell::Body) << "seed " << seed;
+    }
+}
+
 }  // namespace
