@@ -5,6 +5,7 @@
 
 #include "tests/bricks/bricks_fixture.h"
 #include "tests/stand_in/raylib_values.h"
+#include "tests/support/status_line.h"
 
 namespace {
 
@@ -181,11 +182,7 @@ TEST(BricksDraw, TheStatusLineAsksForTheLaunchThenShowsTimePointsAndLives) {
     BricksState state = freshGame();
     std::vector<Record> texts = drawnCalls(state, Call::DrawTextEx);
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_STREQ(texts[0].text, "Press [Space] to shoot the ball!");
-    EXPECT_FLOAT_EQ(texts[0].from.x, (512 - 32 * 7) * 0.5f);
-    EXPECT_FLOAT_EQ(texts[0].from.y, 513);
-    EXPECT_FLOAT_EQ(texts[0].size, 16);
-    EXPECT_EQ(texts[0].colour, colourRaywhite);
+    expectStatusLine(texts[0], "Press [Space] to shoot the ball!");
 
     state.launched = true;
     state.time = 12.34f;
@@ -193,9 +190,7 @@ TEST(BricksDraw, TheStatusLineAsksForTheLaunchThenShowsTimePointsAndLives) {
     state.lives = 2;
     texts = drawnCalls(state, Call::DrawTextEx);
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_STREQ(texts[0].text, "Time: 12.3   Points: 57   Lifes: 2");
-    EXPECT_FLOAT_EQ(texts[0].from.y, 513);
-    EXPECT_EQ(texts[0].colour, colourRaywhite);
+    expectStatusLine(texts[0], "Time: 12.3   Points: 57   Lifes: 2");
 }
 
 TEST(BricksModule, IsNamedForTheMenuAndShowsTheStatusOnPauseAndGameOver) {

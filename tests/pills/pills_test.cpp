@@ -4,6 +4,7 @@
 
 #include "tests/stand_in/raylib_stand_in.h"
 #include "tests/stand_in/raylib_values.h"
+#include "tests/support/status_line.h"
 
 namespace {
 
@@ -31,13 +32,7 @@ TEST(Pills, DrawsOnlyItsStatusLineCentredWithTheTrailingSpace) {
     pills::start(state);
     pills::draw(state);
     ASSERT_EQ(standIn::log().size(), 1u);
-    const standIn::Record& line = standIn::log()[0];
-    EXPECT_EQ(line.call, Call::DrawTextEx);
-    EXPECT_STREQ(line.text, "Time: 0.0   Points: 0 ");
-    EXPECT_FLOAT_EQ(line.from.x, (512 - 22 * 7) * 0.5f);
-    EXPECT_FLOAT_EQ(line.from.y, 513);
-    EXPECT_FLOAT_EQ(line.size, 16);
-    EXPECT_EQ(line.colour, colourRaywhite);
+    expectStatusLine(standIn::log()[0], "Time: 0.0   Points: 0 ");
 }
 
 TEST(Pills, ItsModuleShowsTheStatusOnPauseAndGameOver) {

@@ -6,6 +6,7 @@
 #include "games/snake/snake.h"
 #include "tests/snake/snake_fixture.h"
 #include "tests/stand_in/raylib_values.h"
+#include "tests/support/status_line.h"
 
 namespace {
 
@@ -58,13 +59,7 @@ TEST(SnakeDraw, PaintsWallsAndFoodColumnByColumnThenTheSnakeThenTheStatusLine) {
     }
     EXPECT_EQ(drawn[1].rect, (Rectangle{0, 16, 16, 16})) << "down the first column first";
 
-    const standIn::Record& last = standIn::log().back();
-    ASSERT_EQ(last.call, Call::DrawTextEx);
-    EXPECT_STREQ(last.text, "Time: 0.0   Points: 0 ");
-    EXPECT_FLOAT_EQ(last.from.x, (512 - 22 * 7) * 0.5f);
-    EXPECT_FLOAT_EQ(last.from.y, 513);
-    EXPECT_FLOAT_EQ(last.size, 16);
-    EXPECT_EQ(last.colour, colourRaywhite);
+    expectStatusLine(standIn::log().back(), "Time: 0.0   Points: 0 ");
 }
 
 TEST(SnakeDraw, TheHeadStretchesAndTheTailShrinksByTheGlide) {

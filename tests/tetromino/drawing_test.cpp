@@ -1,5 +1,6 @@
 // What a frame draws, in order and colour, and the texts handed to the shell.
 #include "tests/stand_in/raylib_values.h"
+#include "tests/support/status_line.h"
 #include "tests/tetromino/tetromino_fixture.h"
 
 namespace tetrominoTest {
@@ -59,12 +60,7 @@ TEST_F(TetrominoGame, DrawPaintsPlayfieldBoardBlocksPieceAndPreviewInThatOrder) 
 
     const auto& log = standIn::log();
     ASSERT_FALSE(log.empty());
-    EXPECT_EQ(log.back().call, Call::DrawTextEx) << "the status line comes last";
-    EXPECT_STREQ(log.back().text, "Press [Space] to start!");
-    EXPECT_FLOAT_EQ(log.back().from.x, (512 - 23 * 7) * 0.5f);
-    EXPECT_FLOAT_EQ(log.back().from.y, 513);
-    EXPECT_FLOAT_EQ(log.back().size, 16);
-    EXPECT_EQ(log.back().colour, colourRaywhite);
+    expectStatusLine(log.back(), "Press [Space] to start!");  // the status line comes last
 }
 
 TEST_F(TetrominoGame, TheFallingPieceIsDrawnUnclippedAndThePreviewCoversIt) {
