@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <raylib.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -73,11 +74,19 @@ TEST_F(RealFont, EveryLongestLineFitsTheCanvas) {
         lines.push_back({name, 33.6f});
     // The pause text's widest line is its status line; the help lines are shorter.
     lines.push_back({tetromino::pauseText(tetromino), 16});
+    const Line* widest = nullptr;
+    float widestWidth = 0;
     for (const Line& line : lines) {
         const float width = MeasureTextEx(uiFont, line.text.c_str(), line.size, 0).x;
         EXPECT_GT(width, 0) << line.text;
         EXPECT_LE(width, canvasWidth) << '"' << line.text << "\" at " << line.size;
+        if (width > widestWidth) {
+            widestWidth = width;
+            widest = &line;
+        }
     }
+    std::printf("widest line: \"%s\" at %.1f, %.1f of %d pixels\n", widest->text.c_str(),
+                static_cast<double>(widest->size), static_cast<double>(widestWidth), canvasWidth);
 }
 
 }  // namespace
