@@ -7,7 +7,9 @@ set -euo pipefail
 
 glfw_version="3.4-3"
 raylib_version="6.0+ds-2"
-cache_root="${XDG_CACHE_HOME:-$HOME/.cache}/quillmoor"
+user_cache="${XDG_CACHE_HOME:-${HOME:+$HOME/.cache}}"
+# Without a home the cache lives in the build folder, which git ignores.
+cache_root="${user_cache:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build/cache}/quillmoor"
 prefix="$cache_root/glfw-${glfw_version}_raylib-${raylib_version}"
 
 packages=(build-essential cmake pkg-config libx11-dev libxrandr-dev libxi-dev libxinerama-dev
