@@ -3,7 +3,10 @@
 # builds GLFW 3.4 and raylib 6.0 from Debian source packages into a per-user cache.
 # apt verifies every downloaded file against the signed indexes; nothing else is downloaded.
 # Prints the prefix to hand to CMake (empty when the system raylib is used) on its last line.
+# Usage: scripts/deps.sh play|test  (what the packages are for: building and playing, or testing too)
 set -euo pipefail
+
+purpose=${1:-play}
 
 glfw_version="3.4-3"
 raylib_version="6.0+ds-2"
@@ -13,7 +16,13 @@ cache_root="${user_cache:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build
 prefix="$cache_root/glfw-${glfw_version}_raylib-${raylib_version}"
 
 packages=(build-essential cmake pkg-config libx11-dev libxrandr-dev libxi-dev libxinerama-dev
-  libxcursor-dev libgl-dev libgl1-mesa-dri xvfb xauth libxtst-dev libgtest-dev)
+  libxcursor-dev libgl-dev libgl1-mesa-dri)
+test_packages=(xvfb xauth libxtst-dev libgtest-dev)
+case "$purpose" in
+  play) ;;
+  test) packages+=("${test_packages[@]}") ;;
+  *) printf 'deps: unknown purpose "%s"; use play or test\n' "$purpose" >&2; exit 2 ;;
+esac
 
 log() { printf 'deps: %s\n' "$*" >&2; }
 

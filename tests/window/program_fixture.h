@@ -8,8 +8,8 @@
 #include <memory>
 #include <optional>
 
-#include "tests/window/running_program.h"
-#include "tests/window/x_session.h"
+#include "tests/x_driver/running_program.h"
+#include "tests/x_driver/x_session.h"
 
 // Canvas colours as they reach the window, through the RAYWHITE tint (c × 245/255).
 constexpr Rgb background{235, 235, 235};

@@ -1,4 +1,4 @@
-#include "tests/window/x_session.h"
+#include "tests/x_driver/x_session.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>

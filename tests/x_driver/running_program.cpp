@@ -1,4 +1,4 @@
-#include "tests/window/running_program.h"
+#include "tests/x_driver/running_program.h"
 
 #include <fcntl.h>
 #include <signal.h>
