@@ -153,7 +153,10 @@ bool blockedSideways(const TetrominoState& state, int16_t d) {
     return wallOffset(moved) != 0 || collides(moved, state.board);
 }
 
+// A piece standing in blocks (only ever one spawned over them) may not step down either: the
+// rows below can be free, and it would pass through the blocks it stands in.
 bool blockedBelow(const TetrominoState& state) {
+    if (collides(state.piece, state.board)) return true;
     FallingPiece moved = state.piece;
     moved.y = static_cast<int16_t>(moved.y + 1);
     return collides(moved, state.board);

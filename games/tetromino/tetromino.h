@@ -88,7 +88,7 @@ void updateColumnBounds(FallingPiece& piece);
 int16_t wallOffset(const FallingPiece& piece);  // -1, 0 or +1: the push back between the walls
 bool collides(const FallingPiece& piece, const Board& board);
 bool blockedSideways(const TetrominoState& state, int16_t d);
-bool blockedBelow(const TetrominoState& state);
+bool blockedBelow(const TetrominoState& state);  // also while the piece stands in blocks
 void lockPiece(TetrominoState& state);
 void clearFullRows(TetrominoState& state);
 void drawPiece(const PieceShape& shape, uint64_t rotation, Color colour, float px, float py);

@@ -67,6 +67,10 @@ TEST_F(TetrominoGame, BelowIsRefusedByTheFloorAndByBlocks) {
     state.board[8] = 1u << 5;
     EXPECT_TRUE(blockedBelow(state));
     EXPECT_EQ(state.piece.y, 10);
+
+    state.board[8] = 0;
+    state.board[6] = 1u << 5;  // in the O's top row, with the rows below it free
+    EXPECT_TRUE(blockedBelow(state)) << "a piece standing in a block does not step down through it";
 }
 
 TEST_F(TetrominoGame, LockMergesWithBlocksAndDropsCellsOffTheBoard) {

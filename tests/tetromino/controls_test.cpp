@@ -257,16 +257,55 @@ TEST_F(TetrominoGame, ALockThatClearsRowZeroAgainPlaysOn) {
     EXPECT_FALSE(frame(0.01f));
 }
 
+// A piece that spawns over blocks locks where it stands, merged with them, at its first step
+// down: with the rows below it free it would otherwise fall on through the blocks.
 TEST_F(TetrominoGame, APieceSpawnedOverBlocksLocksMergedAtItsFirstRefusedStep) {
+    struct Case {
+        const char* what;
+        Kind kind;
+        std::initializer_list<std::pair<int, uint16_t>> stack;  // board row, mask
+        Cells merged;
+    };
+    const Case cases[] = {
+        {"S over an L's arm at (4, 1)",
+         S,
+         {{1, 0x01C}, {2, 0x004}},
+         {{5, 0}, {6, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {2, 2}}},
+        {"Z over a ledge at (6, 1)",
+         Z,
+         {{1, 0x1C0}, {2, 0x100}},
+         {{4, 0}, {5, 0}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {8, 2}}},
+        {"I over a block at (5, 0)", I, {{0, 0x020}}, {{4, 0}, {5, 0}, {6, 0}, {7, 0}}},
+        {"T over a block at (5, 1)", T, {{1, 0x020}}, {{4, 0}, {5, 0}, {6, 0}, {5, 1}}},
+    };
+    for (const Case& c : cases) {
+        for (bool hardDrop : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (hardDrop ? ", hard drop" : ", gravity"));
+            SetUp();
+            state.fallSpeed = 2.0f;
+            for (auto [row, mask] : c.stack) state.board[row] = mask;
+            state.nextShape = pieceShapes[c.kind];
+            spawnPiece(state);
+            const uint8_t next = state.nextShape.kind;
+            EXPECT_FALSE(hardDrop ? frame(0.01f, {KEY_SPACE}) : frame(0.5f)) << "the frame of a lock plays on";
+            EXPECT_EQ(cellsOf(state.board), c.merged);
+            EXPECT_EQ(state.piece.shape.kind, next);
+            EXPECT_EQ(state.piece.y, 4);
+            EXPECT_TRUE(frame(0.01f)) << "the merged piece left blocks in row 0";
+        }
+    }
+}
+
+TEST_F(TetrominoGame, APieceSpawnedOverBlocksStillStepsSidewaysOutOfThemAndFallsOn) {
     state.fallSpeed = 2.0f;
-    state.board[1] = 1u << 5;
-    state.nextShape = pieceShapes[T];
+    state.board[1] = 0x01C;  // under the S's left cell only
+    state.nextShape = pieceShapes[S];
     spawnPiece(state);
-    EXPECT_EQ(state.piece.shape.kind, T);
-    EXPECT_EQ(state.piece.y, 4);
+    EXPECT_FALSE(frame(0.01f, {KEY_RIGHT}));
+    EXPECT_EQ(cellsOf(state.piece), (Cells{{6, 0}, {7, 0}, {5, 1}, {6, 1}}));
     EXPECT_FALSE(frame(0.5f));
-    EXPECT_EQ(cellsOf(state.board), (Cells{{4, 0}, {5, 0}, {6, 0}, {5, 1}}));
-    EXPECT_TRUE(frame(0.01f));
+    EXPECT_EQ(state.piece.y, 5) << "free of the blocks, it falls as any piece";
+    EXPECT_EQ(cellsOf(state.board), (Cells{{2, 1}, {3, 1}, {4, 1}}));
 }
 
 }  // namespace
