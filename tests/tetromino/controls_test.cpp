@@ -159,6 +159,63 @@ TEST_F(TetrominoGame, BothArrowsMoveNothing) {
     EXPECT_EQ(state.repeatTimer, 0);
 }
 
+// Both arrows down restart the delay on every frame by the hold rule alone: with no press of
+// them, and on a turn frame, which takes no sideways press.
+TEST_F(TetrominoGame, BothArrowsHeldRestartARunningRepeatDelay) {
+    struct Case {
+        const char* what;
+        std::initializer_list<int> pressed;
+    };
+    const Case cases[] = {
+        {"both held, neither pressed", {}},
+        {"both pressed on a turn frame", {KEY_A, KEY_LEFT, KEY_RIGHT}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        place(I, 1, 15, 10);
+        state.repeatTimer = 0.2f;
+        standIn::hold(KEY_LEFT);
+        standIn::hold(KEY_RIGHT);
+        frame(0.01f, c.pressed);
+        EXPECT_EQ(state.repeatTimer, 0);
+        const int16_t x = state.piece.x;
+
+        standIn::hold(KEY_LEFT);  // left alone from here, from a fresh delay
+        standIn::release(KEY_RIGHT);
+        frame(0.2f);
+        EXPECT_EQ(state.piece.x, x) << "0.2 s held since the restart is not enough";
+        frame(0.1f);
+        EXPECT_EQ(state.piece.x, x - 1);
+        standIn::release(KEY_LEFT);
+    }
+}
+
+// Space, A and D act on the frame they go down; held on, they do nothing more.
+TEST_F(TetrominoGame, AHeldDropOrTurnKeyActsOnlyOnItsPress) {
+    struct Seen {
+        Cells piece;
+        uint64_t rotation;
+        Cells board;
+    };
+    const auto seen = [this] { return Seen{cellsOf(state.piece), state.piece.rotation, cellsOf(state.board)}; };
+    for (int key : {KEY_SPACE, KEY_A, KEY_D}) {
+        SCOPED_TRACE("key " + std::to_string(key));
+        SetUp();
+        place(T, 0, 15, 10);
+        const Seen before = seen();
+        standIn::press(key);
+        frame(0.01f);
+        const Seen afterPress = seen();
+        EXPECT_TRUE(afterPress.piece != before.piece || afterPress.board != before.board) << "the press acts";
+        for (int f = 0; f < 5; ++f) frame(0.3f);
+        standIn::release(key);
+        const Seen held = seen();
+        EXPECT_EQ(held.piece, afterPress.piece);
+        EXPECT_EQ(held.rotation, afterPress.rotation);
+        EXPECT_EQ(held.board, afterPress.board);
+    }
+}
+
 TEST_F(TetrominoGame, ATurnAndAnArrowOnOneFrameTurnWithoutTheArrowsPressStep) {
     place(T, 0, 15, 10);
     frame(0.1f, {KEY_D, KEY_LEFT});
@@ -244,6 +301,30 @@ TEST_F(TetrominoGame, TheGameEndsOnTheFirstFrameWithoutALockThatFindsRowZeroTake
         ASSERT_EQ(state.board[0], 0x0F0) << c.what;
         EXPECT_FALSE(frame(0.5f)) << c.what << ": the new piece locks at once, a lock of its own";
         EXPECT_TRUE(frame(0.01f)) << c.what;
+    }
+}
+
+// Only row 0 ends the game: a stack that reaches row 1 at either wall plays on.
+TEST_F(TetrominoGame, TheGameEndsWithABlockInRowZeroAndNotBefore) {
+    struct Case {
+        const char* what;
+        int topRow;
+        int column;
+        bool ends;
+    };
+    const Case cases[] = {
+        {"a tower in column 0 up to row 1", 1, 0, false},
+        {"a tower in column 9 up to row 1", 1, 9, false},
+        {"a tower in column 0 up to row 0", 0, 0, true},
+        {"a tower in column 9 up to row 0", 0, 9, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        state.fallSpeed = 2.0f;
+        for (int r = c.topRow; r < boardRows; ++r) state.board[r] = static_cast<uint16_t>(1u << c.column);
+        for (int f = 0; f < 4; ++f) EXPECT_EQ(frame(0.3f), c.ends) << "frame " << f;
+        EXPECT_EQ(state.piece.y, 6) << "no lock: the piece kept falling";
     }
 }
 

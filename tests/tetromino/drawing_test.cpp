@@ -92,6 +92,7 @@ TEST_F(TetrominoGame, TheStatusLineShowsTimePointsAndRowsOncePlayHasStarted) {
     standIn::clearLog();
     draw(state);
     EXPECT_EQ(standIn::textsDrawn(), std::vector<std::string>{"Time: 12.3   Points: 8   Rows: 4"});
+    expectStatusLine(standIn::log().back(), "Time: 12.3   Points: 8   Rows: 4");
 }
 
 TEST(TetrominoTexts, PauseTextAddsTheControlsAndGameOverTextIsTheStatusLine) {
