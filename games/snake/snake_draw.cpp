@@ -64,8 +64,9 @@ void drawSnake(const SnakeState& state, int s) {
         return;
     }
     const uint64_t tail = tailIndex(state);
-    // A tail that stays on its cell for this step does not shrink.
-    if (state.grew || lookAhead(state) == Ahead::Food) {
+    // Only the step into food leaves the tail where it is. Just after a meal the next step moves
+    // the tail on, so it shrinks from the start of that step, just like the head glides.
+    if (lookAhead(state) == Ahead::Food) {
         drawBlock(state.body[tail]);
     } else {
         drawShrunkTail(state.body[tail], state.body[(tail + 1) % bodyCapacity], s);

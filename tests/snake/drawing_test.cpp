@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "games/snake/snake.h"
@@ -87,14 +89,14 @@ TEST(SnakeDraw, TheHeadStretchesAndTheTailShrinksByTheGlide) {
     EXPECT_EQ(snakeDrawnBy(bent), (std::vector<Rectangle>{{160, 176, 16, 1}, {160, 160, 16, 16}, {176, 160, 31, 16}}));
 }
 
-TEST(SnakeDraw, ATailThatStaysForThisStepIsDrawnWhole) {
-    // Just after a meal: the tail stays a full block for the whole following step. Between tail
-    // and head the cells come neck first.
+TEST(SnakeDraw, TheTailIsWholeOnlyWhileFoodIsAhead) {
+    // Just after a meal the next step moves the tail on, so it shrinks like any tail. Between
+    // tail and head the cells come neck first.
     SnakeState fed = preparedBoard({{7, 10}, {8, 10}, {9, 10}, {10, 10}}, snake::right);
     fed.grew = true;
     fed.headOffset = {9.2f, 0};
     EXPECT_EQ(snakeDrawnBy(fed),
-              (std::vector<Rectangle>{{112, 160, 16, 16}, {144, 160, 16, 16}, {128, 160, 16, 16}, {160, 160, 25, 16}}));
+              (std::vector<Rectangle>{{121, 160, 7, 16}, {144, 160, 16, 16}, {128, 160, 16, 16}, {160, 160, 25, 16}}));
 
     // Food straight ahead: the tail will stay, and the head grows toward the food.
     SnakeState hungry = preparedBoard({{10, 12}, {10, 11}, {10, 10}}, snake::up);
@@ -134,6 +136,39 @@ TEST(SnakeDraw, TheGlideOfAStepDrawsAsItIsPlayed) {
     EXPECT_EQ(snakeDrawnBy(state), (std::vector<Rectangle>{{152, 160, 8, 16}, {160, 160, 24, 16}}));
     playFrame(state, 0.08f);  // the step: the glide starts again from the new cells
     EXPECT_EQ(snakeDrawnBy(state), (std::vector<Rectangle>{{160, 160, 16, 16}, {176, 160, 16, 16}}));
+}
+
+// Over a meal and the steps after it, frame by frame at 144 fps, moving right: the tail's
+// trailing edge (the snake's leftmost pixel) moves on as smoothly as the head's leading edge.
+TEST(SnakeDraw, TheTailGlidesThroughAMealAsSmoothlyAsTheHead) {
+    SnakeState state = preparedBoard({{3, 10}, {4, 10}, {5, 10}}, snake::right);
+    cellAt(state, {8, 10}) = Cell::Food;
+    const auto edges = [&state] {
+        float trailing = 512, leading = 0;
+        for (const Rectangle& r : snakeDrawnBy(state)) {
+            trailing = std::min(trailing, r.x);
+            leading = std::max(leading, r.x + r.width);
+        }
+        return std::pair{trailing, leading};
+    };
+    // A frame glides 0.74 px; cut to whole pixels, and started afresh at each step while the
+    // accumulator keeps the rest of the frame, an edge moves by at most 2 px.
+    constexpr float mostPerFrame = 2;
+    auto [trailing, leading] = edges();
+    float tailsLargestMove = 0, headsLargestMove = 0;
+    while (state.head.x < 20) {
+        ASSERT_FALSE(playFrame(state, 1.0f / 144));
+        const auto [nextTrailing, nextLeading] = edges();
+        EXPECT_GE(nextTrailing, trailing) << "the tail never moves back, head at " << state.head;
+        EXPECT_LE(nextTrailing - trailing, mostPerFrame) << "head at " << state.head << ", points " << state.points;
+        tailsLargestMove = std::max(tailsLargestMove, nextTrailing - trailing);
+        headsLargestMove = std::max(headsLargestMove, nextLeading - leading);
+        trailing = nextTrailing;
+        leading = nextLeading;
+    }
+    EXPECT_GE(state.points, 1u);
+    EXPECT_LE(tailsLargestMove, headsLargestMove);
+    EXPECT_GE(trailing, 16.0f * 16) << "the tail has come along";
 }
 
 TEST(SnakeStatus, TheTextShowsTimeAndPointsToTheCharacter) {
