@@ -89,6 +89,18 @@ TEST(SnakeDraw, TheHeadStretchesAndTheTailShrinksByTheGlide) {
     EXPECT_EQ(snakeDrawnBy(bent), (std::vector<Rectangle>{{160, 176, 16, 1}, {160, 160, 16, 16}, {176, 160, 31, 16}}));
 }
 
+// Where the ring holds the snake does not change its picture, also when the entries between
+// tail and head run from index 899 over to 0.
+TEST(SnakeDraw, TheSnakeLooksTheSameWhereverTheBodyRingHoldsIt) {
+    const std::vector<Rectangle> expected{
+        {160, 176, 16, 11}, {176, 160, 16, 16}, {160, 160, 16, 16}, {192, 160, 21, 16}};
+    for (uint64_t tailAt : {0u, 896u, 897u, 898u, 899u}) {
+        SnakeState state = preparedBoard({{10, 11}, {10, 10}, {11, 10}, {12, 10}}, snake::right, tailAt);
+        state.headOffset = {5.7f, 0};
+        EXPECT_EQ(snakeDrawnBy(state), expected) << "tail at " << tailAt << ", head at " << state.headIndex;
+    }
+}
+
 TEST(SnakeDraw, TheTailIsWholeOnlyWhileFoodIsAhead) {
     // Just after a meal the next step moves the tail on, so it shrinks like any tail. Between
     // tail and head the cells come neck first.

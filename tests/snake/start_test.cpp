@@ -84,6 +84,20 @@ TEST(SnakeStart, BeginsAFreshGameOnAPlayedRecordAndKeepsTheDirection) {
     EXPECT_EQ(state.direction, played) << "the last game's direction stays until the first key";
 }
 
+TEST(SnakeStart, ClearsTheScoreOfAGameThatAte) {
+    SnakeState state = preparedBoard({{10, 10}, {11, 10}}, snake::right);
+    cellAt(state, {12, 10}) = Cell::Food;
+    ASSERT_FALSE(playOneStep(state));
+    ASSERT_EQ(state.points, 1u);
+    ASSERT_TRUE(state.grew);
+
+    snake::start(state);
+    EXPECT_EQ(state.points, 0u);
+    EXPECT_EQ(state.length, 1u);
+    EXPECT_FALSE(state.grew);
+    EXPECT_STREQ(snake::statusText(state), "Time: 0.0   Points: 0 ");
+}
+
 TEST(SnakeStart, TheFirstFoodNeverLiesUnderTheHead) {
     // Over a few thousand seeds some food draw lands on (16, 16); the head is marked first, so
     // that draw is rejected and the board still holds exactly one food.

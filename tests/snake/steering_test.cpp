@@ -120,6 +120,8 @@ TEST(SnakeTurnQueue, TurnsTakeEffectOneStepAfterTheirKeyOnePerStep) {
     EXPECT_EQ(headsAfterSteps({KEY_UP, KEY_LEFT}, 3), (Heads{{11, 10}, {11, 9}, {10, 9}}));
     // Moving right, left is the opposite: discarded, the snake goes on.
     EXPECT_EQ(headsAfterSteps({KEY_LEFT}, 3), (Heads{{11, 10}, {12, 10}, {13, 10}}));
+    // A discarded opposite key uses up only itself: the key after it turns the next step.
+    EXPECT_EQ(headsAfterSteps({KEY_LEFT, KEY_UP}, 3), (Heads{{11, 10}, {12, 10}, {12, 9}}));
     // Four keys in one interval: the first is dropped, the others come one per step.
     EXPECT_EQ(headsAfterSteps({KEY_DOWN, KEY_UP, KEY_LEFT, KEY_DOWN}, 4),
               (Heads{{11, 10}, {11, 9}, {10, 9}, {10, 10}}));

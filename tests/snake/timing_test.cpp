@@ -50,6 +50,31 @@ TEST(SnakeStepInterval, IsRecomputedAtEachStepFromThePlayTime) {
     EXPECT_NEAR(state.slideSpeed, 160, 1);
 }
 
+// A step takes the interval it was due at off the accumulator, and only then computes the next
+// interval. The other order would leave other values in each case below.
+TEST(SnakeStepInterval, AStepTakesOffItsOwnIntervalBeforeTheNextIsComputed) {
+    struct Case {
+        float playTime, frameTime;
+        int steps;
+    };
+    const Case cases[] = {
+        {0, 0.31f, 2},    // the other order: 0.010112 instead of 0.010056 left over
+        {385, 0.2f, 1},   // the other order: 0.1 left, more than the new interval, a second step
+        {1000, 0.3f, 3},  // intervals 0.15, then 0.0665 twice; the other order: a fourth step
+    };
+    for (const Case& c : cases) {
+        SnakeState state = preparedBoard({{3, 10}}, snake::right);
+        state.time = c.playTime;
+        EXPECT_FALSE(playFrame(state, c.frameTime));
+        const float playTime = c.playTime + c.frameTime;
+        float left = c.frameTime - 0.15f;  // the first step is due at the start's interval
+        for (int k = 1; k < c.steps; ++k) left -= snake::stepIntervalAt(playTime);
+        EXPECT_EQ(state.head, (CellPos{static_cast<uint16_t>(3 + c.steps), 10})) << "at " << c.playTime << " s";
+        EXPECT_EQ(state.stepAccumulator, left) << "at " << c.playTime << " s";
+        EXPECT_EQ(state.stepInterval, snake::stepIntervalAt(playTime)) << "at " << c.playTime << " s";
+    }
+}
+
 TEST(SnakeGlide, TheHeadGlidesOneCellPerStepTowardItsDirection) {
     const Direction directions[] = {snake::right, snake::left, snake::down, snake::up};
     for (Direction d : directions) {
