@@ -6,17 +6,6 @@
 namespace tetrominoTest {
 namespace {
 
-struct BoardRow {
-    int row;
-    uint16_t mask;
-};
-
-Board boardWith(std::initializer_list<BoardRow> rows) {
-    Board board{};
-    for (BoardRow r : rows) board[r.row] = r.mask;
-    return board;
-}
-
 TEST(Collides, AtTheFloorTheWallsAndBlocksButNeverAboveTheBoard) {
     struct Case {
         const char* what;

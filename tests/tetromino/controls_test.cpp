@@ -344,27 +344,27 @@ TEST_F(TetrominoGame, APieceSpawnedOverBlocksLocksMergedAtItsFirstRefusedStep) {
     struct Case {
         const char* what;
         Kind kind;
-        std::initializer_list<std::pair<int, uint16_t>> stack;  // board row, mask
+        Board stack;
         Cells merged;
     };
     const Case cases[] = {
         {"S over an L's arm at (4, 1)",
          S,
-         {{1, 0x01C}, {2, 0x004}},
+         boardWith({{1, 0x01C}, {2, 0x004}}),
          {{5, 0}, {6, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {2, 2}}},
         {"Z over a ledge at (6, 1)",
          Z,
-         {{1, 0x1C0}, {2, 0x100}},
+         boardWith({{1, 0x1C0}, {2, 0x100}}),
          {{4, 0}, {5, 0}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {8, 2}}},
-        {"I over a block at (5, 0)", I, {{0, 0x020}}, {{4, 0}, {5, 0}, {6, 0}, {7, 0}}},
-        {"T over a block at (5, 1)", T, {{1, 0x020}}, {{4, 0}, {5, 0}, {6, 0}, {5, 1}}},
+        {"I over a block at (5, 0)", I, boardWith({{0, 0x020}}), {{4, 0}, {5, 0}, {6, 0}, {7, 0}}},
+        {"T over a block at (5, 1)", T, boardWith({{1, 0x020}}), {{4, 0}, {5, 0}, {6, 0}, {5, 1}}},
     };
     for (const Case& c : cases) {
         for (bool hardDrop : {false, true}) {
             SCOPED_TRACE(std::string(c.what) + (hardDrop ? ", hard drop" : ", gravity"));
             SetUp();
             state.fallSpeed = 2.0f;
-            for (auto [row, mask] : c.stack) state.board[row] = mask;
+            state.board = c.stack;
             state.nextShape = pieceShapes[c.kind];
             spawnPiece(state);
             const uint8_t next = state.nextShape.kind;

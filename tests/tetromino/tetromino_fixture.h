@@ -36,6 +36,17 @@ inline Cells cellsOf(const FallingPiece& piece) {
     return cellsOf(scratch.board);
 }
 
+struct BoardRow {
+    int row;
+    uint16_t mask;
+};
+
+inline Board boardWith(std::initializer_list<BoardRow> rows) {
+    Board board{};
+    for (BoardRow r : rows) board[r.row] = r.mask;
+    return board;
+}
+
 inline FallingPiece pieceAt(Kind kind, uint64_t rotation, int16_t x, int16_t y) {
     FallingPiece piece{pieceShapes[kind], rotation, x, y, 0, 0};
     updateColumnBounds(piece);
