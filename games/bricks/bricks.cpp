@@ -31,6 +31,12 @@ constexpr float restingPaddleMinX = 212;
 constexpr float restingPaddleMaxX = 268;
 constexpr float nudgePerFrame = 1;
 
+// The ball's move of a frame is made in equal sub-steps of at most this many pixels, each one
+// followed by the side, ceiling, floor, paddle and brick rules, so that no frame carries the
+// ball through the paddle (12 pixels high) or a brick. A frame that moves it this far or less
+// is one step with the whole frame time.
+constexpr float longestBallStep = 4;
+
 constexpr float ceilingSpeedUp = 16;
 constexpr int32_t paddleHitPoints = 1;
 constexpr int32_t brickHitPoints = 10;
@@ -102,9 +108,9 @@ void movePaddle(Paddle& paddle, float dt) {
     }
 }
 
-void moveBall(Ball& ball, float dt) {
-    ball.rect.x += dt * ball.speed * cosf(ball.angle);
-    ball.rect.y += dt * ball.speed * sinf(ball.angle);
+void moveBall(Ball& ball, float time) {
+    ball.rect.x += time * ball.speed * cosf(ball.angle);
+    ball.rect.y += time * ball.speed * sinf(ball.angle);
 }
 
 void bounceOffSides(Ball& ball) {
@@ -130,28 +136,40 @@ void bounceOffPaddle(BricksState& state) {
     ball.angle = bounceAngle(ball.rect.x + ball.rect.width * 0.5f, paddle);
 }
 
-// At most one brick per frame, the lowest index first. Only the vertical direction turns,
-// whichever side of the brick was struck.
-bool hitOneBrick(BricksState& state) {
+// A brick is hit only on the move that brings the ball into it: a brick that the ball already
+// overlapped before this move is not hit again, however long the ball stays in it. At most one
+// brick per move, the lowest index first; only the vertical direction turns, whichever side of
+// the brick was struck. Every brick entered counts the entry, the one hit too.
+bool hitEnteredBrick(BricksState& state) {
+    Ball& ball = state.ball;
+    const Rectangle& before = state.ballBeforeLastMove.rect;
+    bool hit = false;
     for (Brick& brick : state.bricks) {
-        if (brick.hitPoints == 0 || !CheckCollisionRecs(brick.rect, state.ball.rect)) continue;
+        if (brick.hitPoints == 0 || !CheckCollisionRecs(brick.rect, ball.rect) ||
+            CheckCollisionRecs(brick.rect, before))
+            continue;
+        ++brick.touches;
+        if (hit) continue;
+        hit = true;
         --brick.hitPoints;
         state.points += brickHitPoints;
-        state.ball.angle = -state.ball.angle;
-        return true;
+        ball.angle = -ball.angle;
     }
-    return false;
+    return hit;
 }
 
-bool updateInPlay(BricksState& state) {
-    const float dt = GetFrameTime();
-    state.time += dt;
-    steerPaddle(state.paddle);
-    movePaddle(state.paddle, dt);
+struct StepResult {
+    bool brickHit;
+    bool ballLost;  // when no life is left, nothing else of the step was done
+};
 
+// One move of the ball by time, then the rules that act on where it got to.
+StepResult stepBall(BricksState& state, float time) {
     Ball& ball = state.ball;
-    moveBall(ball, dt);  // no sub-steps
+    state.ballBeforeLastMove = ball;
+    moveBall(ball, time);
     bounceOffSides(ball);
+    bool lost = false;
     if (ball.rect.y <= ceilingY) {
         ball.rect.y = ceilingY;
         ball.angle = -ball.angle;
@@ -160,16 +178,58 @@ bool updateInPlay(BricksState& state) {
         ball.rect.y = floorY - ball.rect.height;
         ball.angle = -ball.angle;
         --state.lives;
-        if (state.lives == 0) return true;
+        lost = true;
+        if (state.lives == 0) return StepResult{false, true};
         // A new ball rests; score, time, bricks and the paddle carry on.
         state.launched = false;
         ball = ballAtRest;
     }
-
     bounceOffPaddle(state);
+    return StepResult{hitEnteredBrick(state), lost};
+}
+
+// The fewest equal shares of time in which the ball at speed moves at most longestBallStep
+// pixels each. The loop only mends the rounding of the first guess.
+int stepsFor(float time, float speed) {
+    int steps = static_cast<int>(fmaxf(ceilf(time * speed / longestBallStep), 1));
+    while (time / static_cast<float>(steps) * speed > longestBallStep) ++steps;
+    return steps;
+}
+
+// The ball's move of a frame, in sub-steps counted from the frame time and the speed at the
+// frame's start. A ceiling touch speeds the ball up: if the next steps would then be longer than
+// longestBallStep, the frame's remaining time is shared out again at the new speed. After a
+// paddle or a brick hit the remaining steps go on along the new direction (a paddle hit only
+// slows the ball). A lost ball ends the frame's move: the new ball rests where it is put, and
+// with no life left the game ends at once.
+bool moveBallThroughFrame(BricksState& state, float dt) {
+    int stepsLeft = stepsFor(dt, state.ball.speed);
+    float stepTime = dt / static_cast<float>(stepsLeft);  // the whole dt for a single step
+    bool brickHit = false;
+    while (stepsLeft > 0) {
+        const StepResult step = stepBall(state, stepTime);
+        brickHit = brickHit || step.brickHit;
+        if (step.ballLost) {
+            if (state.lives == 0) return true;
+            break;
+        }
+        --stepsLeft;
+        if (stepsLeft > 0 && stepTime * state.ball.speed > longestBallStep) {
+            const float timeLeft = stepTime * static_cast<float>(stepsLeft);
+            stepsLeft = stepsFor(timeLeft, state.ball.speed);
+            stepTime = timeLeft / static_cast<float>(stepsLeft);
+        }
+    }
     // The frame that takes the last brick still returns false; the next one ends the game.
-    if (hitOneBrick(state)) return false;
-    return allBricksDestroyed(state);
+    return !brickHit && allBricksDestroyed(state);
+}
+
+bool updateInPlay(BricksState& state) {
+    const float dt = GetFrameTime();
+    state.time += dt;
+    steerPaddle(state.paddle);  // the paddle moves once per frame, before the ball
+    movePaddle(state.paddle, dt);
+    return moveBallThroughFrame(state, dt);
 }
 
 }  // namespace
@@ -190,6 +250,7 @@ void startSeeded(BricksState& state, uint64_t seed) {
     state.ball = ballAtRest;
     state.lives = livesAtStart;
     state.launched = false;
+    state.ballBeforeLastMove = ballAtRest;
 
     // One whole generator step per brick, in brick order: bit 7 of it makes a two-hit brick.
     GameRandom random;
@@ -197,7 +258,7 @@ void startSeeded(BricksState& state, uint64_t seed) {
     for (int i = 0; i < brickCount; ++i) {
         uint8_t byte = 0;
         random.fillBytes(&byte, 1);
-        state.bricks[i] = Brick{brickRect(i), static_cast<uint8_t>(1 + (byte >> 7))};
+        state.bricks[i] = Brick{brickRect(i), static_cast<uint8_t>(1 + (byte >> 7)), 0};
     }
 }
 

@@ -48,6 +48,9 @@ struct Ball {
 struct Brick {
     Rectangle rect;
     uint8_t hitPoints;  // 0: destroyed, neither drawn nor hit
+    // How often the ball has come into this brick while it stood: each hit is one of these
+    // entries, so a brick never loses more points than it has had entries. Play never reads it.
+    uint8_t touches;
 };
 
 struct BricksState {
@@ -58,6 +61,10 @@ struct BricksState {
     std::array<Brick, brickCount> bricks;  // row by row from the top-left brick
     uint16_t lives;
     bool launched;  // false while the ball rests above the paddle waiting for Space
+    // The ball as it was before its last move (the last sub-step of a frame in play, or the one
+    // that lost it): a brick it overlapped then is not hit again. It also shows from where a
+    // lost ball made its last move.
+    Ball ballBeforeLastMove;
 };
 
 // The status line while the ball rests.

@@ -93,29 +93,46 @@ TEST(BricksBall, OnlyABallMovingDownAndReallyOverlappingBouncesOffThePaddle) {
     }
 }
 
-TEST(BricksBall, ABallOverTheRightEndOfThePaddleLeavesAtThreeHundredDegrees) {
-    BricksState state = freshGame();
-    putBall(state, 302, 489, straightDown, 0);  // centre 306: beyond the end, limited to it
-    frame(state);
-    EXPECT_NEAR(degrees(state.ball.angle), 300, 0.001);
+struct PaddleEndCase {
+    float ballX, degrees;
+};
+
+TEST(BricksBall, ABallBeyondAnEndOfThePaddleLeavesAsFromThatEnd) {
+    const PaddleEndCase cases[] = {
+        {302, 300},  // centre 306, beyond the right end at 304
+        {233, 240},  // centre 237, beyond the left end at 240
+        {236, 240},  // centre on the left end
+    };
+    for (const PaddleEndCase& c : cases) {
+        BricksState state = freshGame();
+        putBall(state, c.ballX, 489, straightDown, 0);
+        frame(state);
+        EXPECT_EQ(state.points, 1) << "ball at " << c.ballX;
+        EXPECT_NEAR(degrees(state.ball.angle), c.degrees, 0.001) << "ball at " << c.ballX;
+    }
 }
 
-TEST(BricksBall, HitsOnlyTheLowestIndexedOfTwoOverlappedBricksEachFrame) {
+TEST(BricksBall, HitsOnlyTheLowestIndexedOfTwoBricksEnteredTogether) {
     BricksState state = freshGame();
     state.bricks[0].hitPoints = 1;
     state.bricks[1].hitPoints = 1;
-    putBall(state, 48, 260, 4.5f, 0);  // across the gap between bricks 0 and 1
+    putBall(state, 48, 269, 4.5f);  // rising under the gap between bricks 0 and 1
     EXPECT_FALSE(frame(state));
     EXPECT_EQ(state.bricks[0].hitPoints, 0);
     EXPECT_EQ(state.bricks[1].hitPoints, 1);
     EXPECT_EQ(state.points, 10);
     EXPECT_EQ(state.ball.angle, -4.5f) << "the sign flipped exactly";
-    EXPECT_EQ(state.ball.rect, (Rectangle{48, 260, 8, 8})) << "not moved out of the brick";
+    EXPECT_TRUE(CheckCollisionRecs(state.ball.rect, state.bricks[1].rect)) << "not moved out of the bricks";
 
-    EXPECT_FALSE(frame(state));  // the destroyed brick is passed over
+    state.ball.speed = 0;
+    EXPECT_FALSE(frame(state));
+    EXPECT_EQ(state.bricks[1].hitPoints, 1) << "entered with brick 0: this touch is used up";
+    EXPECT_EQ(state.bricks[1].touches, 1);
+
+    putBall(state, 58, 269, 4.5f);  // a new touch
+    EXPECT_FALSE(frame(state));
     EXPECT_EQ(state.bricks[1].hitPoints, 0);
     EXPECT_EQ(state.points, 20);
-    EXPECT_EQ(state.ball.angle, 4.5f);
 }
 
 TEST(BricksBall, ABrickThatOnlyTouchesTheBallIsNotHit) {
@@ -155,15 +172,25 @@ TEST(BricksBall, LosingABallCostsALifeAndKeepsEverythingElse) {
     EXPECT_STREQ(bricks::statusText(state), "Time: 5.0   Points: 40   Lifes: 0");
 }
 
+struct LastBrickCase {
+    float frameTime, ballY;
+};
+
 TEST(BricksBall, TheFrameThatTakesTheLastBrickReturnsFalseAndTheNextOneTrue) {
-    BricksState state = freshGame();
-    clearWall(state);
-    state.bricks[50].hitPoints = 1;  // row 3, column 8: (292, 298)
-    putBall(state, 300, 305, straightUp, 0);
-    EXPECT_FALSE(frame(state));
-    EXPECT_EQ(state.bricks[50].hitPoints, 0);
-    EXPECT_EQ(state.points, 10);
-    EXPECT_TRUE(frame(state));
+    // Brick 50 (row 3, column 8) spans y 298 to 310; the rising ball reaches it in the first
+    // frame, in its only step or in one of many.
+    const LastBrickCase cases[] = {{1.0f / 144, 311}, {0.1f, 330}, {0.5f, 400}};
+    for (const LastBrickCase& c : cases) {
+        BricksState state = freshGame();
+        clearWall(state);
+        state.bricks[50].hitPoints = 1;
+        putBall(state, 300, c.ballY, straightUp);
+        standIn::input().frameTime = c.frameTime;
+        EXPECT_FALSE(frame(state)) << c.frameTime;
+        EXPECT_EQ(state.bricks[50].hitPoints, 0) << c.frameTime;
+        EXPECT_EQ(state.points, 10) << c.frameTime;
+        EXPECT_TRUE(frame(state)) << c.frameTime;
+    }
 }
 
 TEST(BricksBall, ARestingBallNeverEndsTheGameEvenWithNoBrickLeft) {

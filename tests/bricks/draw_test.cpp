@@ -88,7 +88,6 @@ TEST(BricksDraw, ATwoHitBrickTurnsPaleThenVanishesForTwentyPoints) {
     BricksState state = freshGame();
     clearWall(state);
     state.bricks[20].hitPoints = 2;  // row 1, column 6: (224, 270)
-    putBall(state, 230, 276, straightUp, 0);
 
     const std::vector<Color> expectedFill{{130, 130, 130, 255}, {200, 200, 200, 255}};
     for (const Color fill : expectedFill) {
@@ -96,6 +95,7 @@ TEST(BricksDraw, ATwoHitBrickTurnsPaleThenVanishesForTwentyPoints) {
         ASSERT_EQ(rects.size(), 1u);
         EXPECT_EQ(rects[0].rect, (Rectangle{224, 270, 32, 12}));
         EXPECT_EQ(rects[0].colour, fill);
+        putBall(state, 230, 283, straightUp);  // rising into it from just under it
         frame(state);
     }
     EXPECT_EQ(state.points, 20);
