@@ -139,23 +139,20 @@ void bounceOffPaddle(BricksState& state) {
 // A brick is hit only on the move that brings the ball into it: a brick that the ball already
 // overlapped before this move is not hit again, however long the ball stays in it. At most one
 // brick per move, the lowest index first; only the vertical direction turns, whichever side of
-// the brick was struck. Every brick entered counts the entry, the one hit too.
+// the brick was struck.
 bool hitEnteredBrick(BricksState& state) {
     Ball& ball = state.ball;
     const Rectangle& before = state.ballBeforeLastMove.rect;
-    bool hit = false;
     for (Brick& brick : state.bricks) {
         if (brick.hitPoints == 0 || !CheckCollisionRecs(brick.rect, ball.rect) ||
             CheckCollisionRecs(brick.rect, before))
             continue;
-        ++brick.touches;
-        if (hit) continue;
-        hit = true;
         --brick.hitPoints;
         state.points += brickHitPoints;
         ball.angle = -ball.angle;
+        return true;
     }
-    return hit;
+    return false;
 }
 
 struct StepResult {
@@ -258,7 +255,7 @@ void startSeeded(BricksState& state, uint64_t seed) {
     for (int i = 0; i < brickCount; ++i) {
         uint8_t byte = 0;
         random.fillBytes(&byte, 1);
-        state.bricks[i] = Brick{brickRect(i), static_cast<uint8_t>(1 + (byte >> 7)), 0};
+        state.bricks[i] = Brick{brickRect(i), static_cast<uint8_t>(1 + (byte >> 7))};
     }
 }
 

@@ -48,9 +48,6 @@ struct Ball {
 struct Brick {
     Rectangle rect;
     uint8_t hitPoints;  // 0: destroyed, neither drawn nor hit
-    // How often the ball has come into this brick while it stood: each hit is one of these
-    // entries, so a brick never loses more points than it has had entries. Play never reads it.
-    uint8_t touches;
 };
 
 struct BricksState {

@@ -127,7 +127,6 @@ TEST(BricksBall, HitsOnlyTheLowestIndexedOfTwoBricksEnteredTogether) {
     state.ball.speed = 0;
     EXPECT_FALSE(frame(state));
     EXPECT_EQ(state.bricks[1].hitPoints, 1) << "entered with brick 0: this touch is used up";
-    EXPECT_EQ(state.bricks[1].touches, 1);
 
     putBall(state, 58, 269, 4.5f);  // a new touch
     EXPECT_FALSE(frame(state));

@@ -50,7 +50,6 @@ TEST(BricksTouch, ATwoHitBrickLosesOnePointPerTouch) {
         playTouch(state, c.frameTimes);
         EXPECT_EQ(state.bricks[target].hitPoints, 1) << c.name;
         EXPECT_EQ(state.points, 10) << c.name;
-        EXPECT_EQ(state.bricks[target].touches, 1) << c.name;
         EXPECT_GT(std::sin(state.ball.angle), 0) << c.name << ": sent down, not on";
         EXPECT_FALSE(CheckCollisionRecs(state.ball.rect, state.bricks[target].rect)) << c.name;
 
@@ -58,7 +57,6 @@ TEST(BricksTouch, ATwoHitBrickLosesOnePointPerTouch) {
         playTouch(state, c.frameTimes);
         EXPECT_EQ(state.bricks[target].hitPoints, 0) << c.name;
         EXPECT_EQ(state.points, 20) << c.name;
-        EXPECT_EQ(state.bricks[target].touches, 2) << c.name;
     }
 }
 
@@ -71,7 +69,6 @@ TEST(BricksTouch, ABallStillInABrickItAlreadyOverlappedDoesNotHitIt) {
     frame(state);
     EXPECT_EQ(state.bricks[target].hitPoints, hitPoints);
     EXPECT_EQ(state.points, 0);
-    EXPECT_EQ(state.bricks[target].touches, 0);
 }
 
 }  // namespace
