@@ -6,12 +6,29 @@
 #include "app/screens.h"
 #include "app/shell_texts.h"
 
+namespace {
+
+// raylib does not cap the frame time: a longer frame carries a stall of the machine, and is
+// paused rather than played unseen.
+constexpr float longestPlayedFrame = 0.25f;
+// Enter and Space also play some games, so the result stands this long before they leave it.
+constexpr float resultReadingTime = 0.5f;
+
+void endGame(Shell& shell) {
+    shell.screen = ScreenState::GameOver;
+    shell.gameOverShownTime = 0;
+    shell.gameOverPresented = false;
+}
+
+}  // namespace
+
 void playingScreen(Shell& shell) {
     drawCentredText(shellText::playingHint, RAYWHITE, 527, 16);
     const GameModule& game = *shell.currentGame;
-    const bool ended = game.update(game.state);
-    if (ended) {
-        shell.screen = ScreenState::GameOver;
+    if (GetFrameTime() > longestPlayedFrame) {
+        shell.screen = ScreenState::Paused;
+    } else if (game.update(game.state)) {
+        endGame(shell);
     } else if (IsKeyPressed(KEY_P) || !IsWindowFocused()) {
         shell.screen = ScreenState::Paused;
     } else if (IsKeyPressed(KEY_ESCAPE)) {
@@ -31,10 +48,14 @@ void pausedScreen(Shell& shell) {
 }
 
 void gameOverScreen(Shell& shell) {
+    // A frame time is the length of the frame before, which in the first frame still drew the game.
+    if (shell.gameOverPresented) shell.gameOverShownTime += GetFrameTime();
+    shell.gameOverPresented = true;
     drawCentredText(shellText::gameOver, BLACK, 154, 32);
     drawCentredText(shell.currentGame->gameOverText(shell.currentGame->state), BLACK, 186, 16);
     drawCentredText(shellText::gameOverHint, BLACK, 202, 16);
-    if (IsKeyPressed(KEY_ENTER) || IsKeyPressed(KEY_SPACE)) shell.screen = ScreenState::Menu;
+    const bool readLongEnough = shell.gameOverShownTime >= resultReadingTime;
+    if (readLongEnough && (IsKeyPressed(KEY_ENTER) || IsKeyPressed(KEY_SPACE))) shell.screen = ScreenState::Menu;
 }
 
 void runScreen(Shell& shell) {

@@ -20,5 +20,8 @@ struct Shell {
     const GameModule* currentGame = nullptr;
     bool showFps = false;
     bool quitRequested = false;
+    // Seconds the game-over screen has been drawn for, its frame times summed; set back when a game ends.
+    float gameOverShownTime = 0;
+    bool gameOverPresented = false;  // its first frame has run
     RenderTexture2D canvas{};
 };
