@@ -22,6 +22,8 @@ bool startUp(Shell& shell) {
     SetExitKey(KEY_NULL);  // Escape has the shell's own meanings
     shell.canvas = LoadRenderTexture(canvasWidth, canvasHeight);
     SetTextureFilter(shell.canvas.texture, TEXTURE_FILTER_BILINEAR);
+    // raylib's default repeat wrap would blend the canvas's top and bottom rows into each other.
+    SetTextureWrap(shell.canvas.texture, TEXTURE_WRAP_CLAMP);
     uiFont = loadUiFont(uiFontFile.data, uiFontFile.size);
     SetTargetFPS(targetFps);
     return true;

@@ -32,9 +32,10 @@ protected:
 
 TEST_F(StartUp, OpensTheWindowCanvasAndFontInOrder) {
     ASSERT_TRUE(startUp(shell));
-    std::vector<Call> expected{Call::SetConfigFlags, Call::InitWindow,         Call::SetWindowMinSize,
-                               Call::SetExitKey,     Call::LoadRenderTexture,  Call::SetTextureFilter,
-                               Call::LoadFontData,   Call::GenImageFontAtlas, Call::LoadTextureFromImage};
+    std::vector<Call> expected{Call::SetConfigFlags,      Call::InitWindow,        Call::SetWindowMinSize,
+                               Call::SetExitKey,          Call::LoadRenderTexture, Call::SetTextureFilter,
+                               Call::SetTextureWrap,      Call::LoadFontData,      Call::GenImageFontAtlas,
+                               Call::LoadTextureFromImage};
     for (int i = 0; i < 95; ++i) {
         expected.push_back(Call::UnloadImage);
         expected.push_back(Call::ImageFromImage);
@@ -53,15 +54,18 @@ TEST_F(StartUp, OpensTheWindowCanvasAndFontInOrder) {
     EXPECT_EQ(log[3].a, KEY_NULL);
     EXPECT_EQ(log[4].a, 512);
     EXPECT_EQ(log[4].b, 544);
+    EXPECT_EQ(log[5].a, 2) << "the canvas texture";
     EXPECT_EQ(log[5].b, TEXTURE_FILTER_BILINEAR);
-    EXPECT_EQ(log[6].a, uiFontFile.size);
-    EXPECT_EQ(log[6].b, FONT_BITMAP);
-    EXPECT_FLOAT_EQ(log[6].size, 64);
-    EXPECT_FLOAT_EQ(log[6].from.x, 95);
-    EXPECT_EQ(log[7].a, 95);
+    EXPECT_EQ(log[6].a, 2) << "the canvas texture";
+    EXPECT_EQ(log[6].b, TEXTURE_WRAP_CLAMP);
+    EXPECT_EQ(log[7].a, uiFontFile.size);
+    EXPECT_EQ(log[7].b, FONT_BITMAP);
     EXPECT_FLOAT_EQ(log[7].size, 64);
-    EXPECT_FLOAT_EQ(log[7].from.x, 4) << "atlas padding";
-    EXPECT_EQ(log[7].b, 0) << "pack method";
+    EXPECT_FLOAT_EQ(log[7].from.x, 95);
+    EXPECT_EQ(log[8].a, 95);
+    EXPECT_FLOAT_EQ(log[8].size, 64);
+    EXPECT_FLOAT_EQ(log[8].from.x, 4) << "atlas padding";
+    EXPECT_EQ(log[8].b, 0) << "pack method";
     EXPECT_EQ(log.back().a, 144);
 
     EXPECT_EQ(uiFont.baseSize, 64);
@@ -74,7 +78,7 @@ TEST_F(StartUp, AFontWithoutGlyphsFallsBackToTheDefaultFont) {
     standIn::input().fontGlyphs = 0;
     ASSERT_TRUE(startUp(shell));
     const std::vector<Call> order = callOrder();
-    const std::vector<Call> fontPart(order.begin() + 6, order.end());
+    const std::vector<Call> fontPart(order.begin() + 7, order.end());
     EXPECT_EQ(fontPart, (std::vector<Call>{Call::LoadFontData, Call::UnloadFontData, Call::GetFontDefault,
                                            Call::SetTargetFPS}));
     EXPECT_EQ(uiFont.baseSize, 10);

@@ -152,6 +152,11 @@ void SetTextureFilter(Texture2D texture, int filter) {
     r.a = static_cast<int>(texture.id);
     r.b = filter;
 }
+void SetTextureWrap(Texture2D texture, int wrap) {
+    standIn::Record& r = record(Call::SetTextureWrap);
+    r.a = static_cast<int>(texture.id);
+    r.b = wrap;
+}
 void BeginTextureMode(RenderTexture2D) { record(Call::BeginTextureMode); }
 void EndTextureMode(void) { record(Call::EndTextureMode); }
 void BeginDrawing(void) { record(Call::BeginDrawing); }

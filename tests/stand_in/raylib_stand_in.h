@@ -13,7 +13,7 @@ namespace standIn {
 
 enum class Call {
     SetConfigFlags, InitWindow, SetWindowMinSize, SetExitKey, SetTargetFPS, CloseWindow,
-    LoadRenderTexture, UnloadRenderTexture, SetTextureFilter,
+    LoadRenderTexture, UnloadRenderTexture, SetTextureFilter, SetTextureWrap,
     LoadFontData, UnloadFontData, GenImageFontAtlas, LoadTextureFromImage, ImageFromImage,
     UnloadImage, GetFontDefault, UnloadFont,
     SetMouseOffset, SetMouseScale,
@@ -31,7 +31,7 @@ struct Record {
     Vector2 from, to;     // line ends; circle centre and text position in from
     float size;           // font size, line or outline thickness, circle radius
     Color colour, colour2;
-    int a, b;             // integer arguments: flags, key, sizes, offsets, fps, filter
+    int a, b;             // integer arguments: flags, key, sizes, offsets, fps, filter, wrap
     char text[256];       // DrawTextEx, InitWindow's title
 };
 

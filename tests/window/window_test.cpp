@@ -107,6 +107,29 @@ TEST_F(TheProgram, ResizedWindowsLetterboxTheCanvasAndMapThePointer) {
     }
 }
 
+// Bilinear sampling must not reach round the canvas: its top row is the playfield, its bottom row the status bar.
+TEST_F(TheProgram, TheWindowsTopAndBottomRowsAreTheCanvasEdges) {
+    for (const int scale : {3, 4}) {  // in halves: the initial 1.5 and 2
+        const int width = 512 * scale / 2, height = 544 * scale / 2;
+        if (scale != 3) {
+            SetUp();
+            x.resize(*window, width, height);
+        }
+        int top = 0, bottom = 0;
+        const bool clean = waitFor([&] {
+            int w = 0, h = 0;
+            x.size(*window, w, h);
+            const Capture s = shot();
+            top = s.countNear(0, 0, width, 1, background, 1);
+            bottom = s.countNear(0, height - 1, width, height, black, 1);
+            return w == width && h == height && top == width && bottom == width;
+        });
+        EXPECT_TRUE(clean) << width << "x" << height << ": " << top << " of the top row are 235, " << bottom
+                           << " of the bottom row are 0; the top row's first pixel " << shot().at(0, 0).r;
+        program.reset();
+    }
+}
+
 TEST_F(TheProgram, EscapeOnTheMenuEndsItWithStatusZero) {
     x.tapKey(XK_Escape);
     EXPECT_EQ(program->waitForExit(), 0);
