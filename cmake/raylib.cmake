@@ -1,6 +1,13 @@
 # Finds raylib 5.6 or later and defines two targets:
 #   raylib_headers   raylib's include folder only (the libraries of the project's own code)
 #   raylib_with_deps raylib and everything it links against (the program, the real-raylib tests)
+# A build folder configured before keeps the package folders it found; another prefix (another
+# raylib build) is searched afresh.
+if(NOT "${CMAKE_PREFIX_PATH}" STREQUAL "${QUILLMOOR_SEARCHED_PREFIX}")
+  unset(raylib_DIR CACHE)
+  unset(glfw3_DIR CACHE)
+  set(QUILLMOOR_SEARCHED_PREFIX "${CMAKE_PREFIX_PATH}" CACHE INTERNAL "the prefix raylib was searched in")
+endif()
 find_package(raylib 5.6 CONFIG QUIET)
 if(raylib_FOUND)
   set(raylib_target raylib)

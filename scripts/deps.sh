@@ -13,7 +13,13 @@ raylib_version="6.0+ds-2"
 user_cache="${XDG_CACHE_HOME:-${HOME:+$HOME/.cache}}"
 # Without a home the cache lives in the build folder, which git ignores.
 cache_root="${user_cache:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build/cache}/quillmoor"
-prefix="$cache_root/glfw-${glfw_version}_raylib-${raylib_version}"
+# raylib's default build saves a screenshot into the working directory on every F12, and the
+# collection writes nothing to disk. The flag is defined directly: raylib's CMake switch for it,
+# CUSTOMIZE_BUILD, would also turn on every feature that raylib's config.h leaves off.
+raylib_options=(-DUSE_EXTERNAL_GLFW=ON -DBUILD_EXAMPLES=OFF -DCMAKE_C_FLAGS=-DSUPPORT_SCREEN_CAPTURE=0)
+# Keyed by the versions and raylib's build options, so that other options never reuse an old build.
+options_key=$(printf '%s\n' "${raylib_options[@]}" | sha256sum | cut -c 1-12)
+prefix="$cache_root/glfw-${glfw_version}_raylib-${raylib_version}_${options_key}"
 
 packages=(build-essential cmake pkg-config libx11-dev libxrandr-dev libxi-dev libxinerama-dev
   libxcursor-dev libgl-dev libgl1-mesa-dri)
@@ -105,8 +111,7 @@ build_raylib() {
   log "building GLFW and raylib into $prefix (about a minute; log: $build_log)"
   build_into_prefix "$(find "$build_dir/src" -maxdepth 1 -type d -name 'glfw3-*' | head -n 1)" \
     -DGLFW_BUILD_X11=ON -DGLFW_BUILD_WAYLAND=OFF -DGLFW_BUILD_EXAMPLES=OFF -DGLFW_BUILD_TESTS=OFF -DGLFW_BUILD_DOCS=OFF
-  build_into_prefix "$(find "$build_dir/src" -maxdepth 1 -type d -name 'raylib-*' | head -n 1)" \
-    -DUSE_EXTERNAL_GLFW=ON -DBUILD_EXAMPLES=OFF
+  build_into_prefix "$(find "$build_dir/src" -maxdepth 1 -type d -name 'raylib-*' | head -n 1)" "${raylib_options[@]}"
   touch "$prefix/.complete"
 }
 

@@ -28,9 +28,10 @@ constexpr CanvasView initialView{0, 0, 1.5f};
 
 class TheProgram : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { startProgram(); }
+    void startProgram(const std::string& workingDirectory = {}) {
         const auto started = std::chrono::steady_clock::now();
-        program = std::make_unique<RunningProgram>(QUILLMOOR_EXE);
+        program = std::make_unique<RunningProgram>(QUILLMOOR_EXE, std::vector<EnvironmentChange>{}, workingDirectory);
         ASSERT_TRUE(waitFor([&] {
             window = x.windowOf(program->pid());
             return window && showsMenu();

@@ -1,4 +1,7 @@
 // The real program in a real X window: what a player sees and does.
+#include <stdlib.h>
+
+#include <filesystem>
 #include <thread>
 
 #include "tests/window/program_fixture.h"
@@ -128,6 +131,48 @@ TEST_F(TheProgram, TheWindowsTopAndBottomRowsAreTheCanvasEdges) {
                            << " of the bottom row are 0; the top row's first pixel " << shot().at(0, 0).r;
         program.reset();
     }
+}
+
+// An empty folder of the test's own, removed with whatever was written into it.
+struct TemporaryFolder {
+    std::filesystem::path path;
+    TemporaryFolder() {
+        char pattern[] = "/tmp/quillmoor-folder-XXXXXX";
+        if (mkdtemp(pattern) != nullptr) path = pattern;
+    }
+    ~TemporaryFolder() {
+        if (!path.empty()) std::filesystem::remove_all(path);
+    }
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(path)) names.push_back(entry.path().filename());
+        return names;
+    }
+};
+
+// raylib's default build saves a screenshot into the working directory on F12, with or without Ctrl.
+TEST_F(TheProgram, F12WritesNothingOnTheMenuOrInAGame) {
+    const TemporaryFolder folder;
+    ASSERT_FALSE(folder.path.empty());
+    program.reset();
+    ASSERT_NO_FATAL_FAILURE(startProgram(folder.path));
+    const auto pressCaptureKeys = [&] {
+        x.tapKey(XK_F12);
+        x.tapKeyWith(XK_Control_L, XK_F12);
+    };
+    pressCaptureKeys();
+    ASSERT_NO_FATAL_FAILURE(startPlaceholderByKeys()) << "the menu ran on after the presses";
+    pressCaptureKeys();
+    x.tapKey(XK_p);
+    ASSERT_TRUE(waitFor([&] { return showsPause(); })) << "the game ran on after the presses";
+    x.tapKey(XK_Escape);
+    ASSERT_TRUE(waitFor([&] { return showsEmptyPlayfield(); }));
+    x.tapKey(XK_Escape);
+    ASSERT_TRUE(waitFor([&] { return showsMenu(); }));
+    x.tapKey(XK_Escape);
+    ASSERT_EQ(program->waitForExit(), 0);
+    const std::vector<std::string> written = folder.entries();
+    EXPECT_TRUE(written.empty()) << written.size() << " files written, the first " << written.front();
 }
 
 TEST_F(TheProgram, EscapeOnTheMenuEndsItWithStatusZero) {

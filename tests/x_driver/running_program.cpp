@@ -35,7 +35,8 @@ int statusOf(int raw) { return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSI
 
 }  // namespace
 
-RunningProgram::RunningProgram(const std::string& path, const std::vector<EnvironmentChange>& changes) {
+RunningProgram::RunningProgram(const std::string& path, const std::vector<EnvironmentChange>& changes,
+                               const std::string& workingDirectory) {
     char pattern[] = "/tmp/quillmoor-stderr-XXXXXX";
     const int errorFd = mkstemp(pattern);
     if (errorFd < 0) throw std::runtime_error("cannot create a file for the program's error output");
@@ -46,6 +47,7 @@ RunningProgram::RunningProgram(const std::string& path, const std::vector<Enviro
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);  // raylib's log
     posix_spawn_file_actions_adddup2(&actions, errorFd, STDERR_FILENO);
+    if (!workingDirectory.empty()) posix_spawn_file_actions_addchdir_np(&actions, workingDirectory.c_str());
 
     const std::vector<std::string> environment = changedEnvironment(changes);
     std::vector<char*> envp;

@@ -15,7 +15,9 @@ struct EnvironmentChange {
 
 class RunningProgram {
 public:
-    RunningProgram(const std::string& path, const std::vector<EnvironmentChange>& changes = {});
+    // Runs in workingDirectory when one is given, else in the test's own.
+    RunningProgram(const std::string& path, const std::vector<EnvironmentChange>& changes = {},
+                   const std::string& workingDirectory = {});
     ~RunningProgram();  // kills the program if it still runs
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;

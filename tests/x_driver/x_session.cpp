@@ -135,6 +135,14 @@ void XSession::tapKey(unsigned long keysym) {
     holdDown(display_, [&](Bool down) { XTestFakeKeyEvent(display_, code, down, 0); });
 }
 
+void XSession::tapKeyWith(unsigned long modifier, unsigned long keysym) {
+    const KeyCode held = XKeysymToKeycode(display_, modifier);
+    XTestFakeKeyEvent(display_, held, True, 0);
+    tapKey(keysym);
+    XTestFakeKeyEvent(display_, held, False, 0);
+    XFlush(display_);
+}
+
 void XSession::movePointer(Window window, int x, int y) {
     int rootX = 0, rootY = 0;
     Window child = 0;

@@ -45,6 +45,7 @@ public:
     Capture capture(Window window);
 
     void tapKey(unsigned long keysym);               // held about 100 ms, as raylib needs
+    void tapKeyWith(unsigned long modifier, unsigned long keysym);  // the key tapped while the modifier is held
     void movePointer(Window window, int x, int y);   // window pixels
     void click(Window window, int x, int y);
     void resize(Window window, int width, int height);
