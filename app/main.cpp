@@ -1,6 +1,7 @@
 // The entry point: start-up, the frame loop until the user quits, teardown.
 #include <cstdio>
 
+#include "app/display_diagnosis.h"
 #include "app/frame.h"
 #include "app/game_table.h"
 #include "app/startup.h"
@@ -10,7 +11,7 @@ int main() {
     static GameRecords records{};
     static Shell shell{buildGameTable(records)};
     if (!startUp(shell)) {
-        std::fputs("quillmoor: no window could be opened; DISPLAY must name a running X11 display\n", stderr);
+        std::fprintf(stderr, "quillmoor: no window could be opened: %s\n", whyNoWindow().c_str());
         return 1;
     }
     while (!shell.quitRequested) runFrame(shell);

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "tests/window/program_fixture.h"
+#include "tests/x_driver/xvfb_display.h"
 
 namespace {
 
@@ -186,17 +187,30 @@ TEST_F(TheProgram, TheCloseRequestEndsItWithStatusZeroFromAGame) {
     EXPECT_EQ(program->waitForExit(), 0);
 }
 
-TEST(WithoutADisplay, TheProgramSaysSoAndFails) {
-    const std::vector<EnvironmentChange> cases[] = {
-        {{"DISPLAY", std::nullopt}},
-        {{"DISPLAY", ":4242"}},
+// Each cause of a failed start is named, so that the user looks in the right place.
+TEST(WithoutAWindow, TheProgramNamesTheCauseAndFails) {
+    const XvfbDisplay withoutGlx({"-extension", "GLX", "-screen", "0", "640x480x24"});
+    const XvfbDisplay withGlx({"-screen", "0", "640x480x24"});
+    ASSERT_TRUE(withoutGlx.name() && withGlx.name()) << "Xvfb did not start";
+    const auto displayNamed = [](const XvfbDisplay& d) { return "the X11 display \"" + *d.name() + "\""; };
+    struct Case {
+        std::vector<EnvironmentChange> environment;
+        std::string cause;
     };
-    for (const auto& change : cases) {
-        RunningProgram program(QUILLMOOR_EXE, change);
-        EXPECT_EQ(program.waitForExit(), 1) << "DISPLAY=" << change[0].value.value_or("(unset)");
+    const Case cases[] = {
+        {{{"DISPLAY", std::nullopt}}, "DISPLAY is not set"},
+        {{{"DISPLAY", ""}}, "DISPLAY is not set"},
+        {{{"DISPLAY", ":4242"}}, "the X11 display \":4242\" named by DISPLAY cannot be reached"},
+        {{{"DISPLAY", withoutGlx.name()}}, displayNamed(withoutGlx) + " offers no OpenGL: it lacks the GLX extension"},
+        // Mesa, which Xvfb's GLX uses, then offers no OpenGL 3.3 context
+        {{{"DISPLAY", withGlx.name()}, {"MESA_GL_VERSION_OVERRIDE", "2.1"}},
+         displayNamed(withGlx) + " offers GLX, but no OpenGL 3.3 window could be made on it"},
+    };
+    for (const Case& c : cases) {
+        RunningProgram program(QUILLMOOR_EXE, c.environment);
+        EXPECT_EQ(program.waitForExit(), 1) << c.cause;
         const std::string error = program.errorOutput();
-        EXPECT_NE(error.find("no window could be opened"), std::string::npos) << error;
-        EXPECT_NE(error.find("DISPLAY"), std::string::npos) << error;
+        EXPECT_NE(error.find("quillmoor: no window could be opened: " + c.cause), std::string::npos) << error;
     }
 }
 

@@ -1,0 +1,19 @@
+#include "app/display_diagnosis.h"
+
+#include <X11/Xlib.h>
+
+#include <cstdlib>
+
+std::string whyNoWindow() {
+    const char* name = std::getenv("DISPLAY");
+    if (name == nullptr || *name == '\0') return "DISPLAY is not set; it must name a running X11 display";
+    const std::string quoted = std::string("the X11 display \"") + name + "\"";
+    Display* display = XOpenDisplay(name);
+    if (display == nullptr)
+        return quoted + " named by DISPLAY cannot be reached: it is not running or refuses this user";
+    int opcode = 0, firstEvent = 0, firstError = 0;
+    const bool hasGlx = XQueryExtension(display, "GLX", &opcode, &firstEvent, &firstError);
+    XCloseDisplay(display);
+    if (!hasGlx) return quoted + " offers no OpenGL: it lacks the GLX extension";
+    return quoted + " offers GLX, but no OpenGL 3.3 window could be made on it; raylib's log says more";
+}
