@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,14 @@ TEST_F(MenuScreen, DrawsTitleLinesEntriesAndHintInOrder) {
     EXPECT_FLOAT_EQ(texts[2].from.y, 84);
     EXPECT_GT(std::string(texts[1].text).size(), 10u) << "credits line";
     EXPECT_GT(std::string(texts[2].text).size(), 10u) << "licence line";
+    for (int i = 0; i < 3; ++i) {  // the title, the credits and the licence line
+        const standIn::Record& line = texts[i];
+        EXPECT_EQ(line.colour, colourBlack) << line.text;
+        const float expectedSize = i == 0 ? 32 : 16;
+        EXPECT_FLOAT_EQ(line.size, expectedSize) << line.text;
+        const float width = static_cast<float>(std::strlen(line.text)) * expectedSize * standIn::advancePerSize;
+        EXPECT_FLOAT_EQ(line.from.x, (512 - width) * 0.5f) << line.text;
+    }
     for (int i = 0; i < 4; ++i) {
         const standIn::Record& entry = texts[3 + i];
         EXPECT_FLOAT_EQ(entry.from.y, static_cast<float>(128 + 32 * i));
@@ -146,6 +155,48 @@ TEST_F(MenuScreen, ClickStartsWithoutMovingAndHidesTheRestOfTheList) {
     ASSERT_EQ(drawn.size(), 5u);
     EXPECT_EQ(drawn[3], "Snake");
     EXPECT_EQ(drawn[4], "[Arrows] Select [Enter] Start [ESC] Quit");
+}
+
+// A pointer that rests selects nothing by hovering; a click under it still starts its entry.
+TEST_F(MenuScreen, AClickUnderARestingPointerStartsOnlyTheEntryUnderIt) {
+    struct Case {
+        Vector2 p;
+        int keyboardChoice;
+        int started;                     // -1: nothing starts
+        std::vector<std::string> drawn;  // the entries drawn in the frame of the click
+    };
+    const Case cases[] = {
+        {{50, 200}, 0, 2, {"Snake", "Tetromino Drop"}},
+        {{50, 140}, 3, 0, {}},
+        {{50, 300}, 1, -1, {"Snake", "Tetromino Drop", "Pills & Viruses", "Bricks & Paddle"}},
+        {{50, 100}, 2, -1, {"Snake", "Tetromino Drop", "Pills & Viruses", "Bricks & Paddle"}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        frameAt(c.p);  // the pointer comes to rest
+        shell.selectedIndex = c.keyboardChoice;
+        frameAt(c.p);
+        ASSERT_EQ(shell.selectedIndex, c.keyboardChoice) << "the resting pointer selects nothing";
+        frameAt(c.p, {}, true);
+        const auto texts = standIn::callsOf(Call::DrawTextEx);
+        ASSERT_EQ(texts.size(), 4 + c.drawn.size());  // title, credits, licence, the entries, the hint
+        for (size_t i = 0; i < c.drawn.size(); ++i) {
+            const standIn::Record& entry = texts[3 + i];
+            EXPECT_STREQ(entry.text, c.drawn[i].c_str());
+            const bool chosen = static_cast<int>(i) == c.keyboardChoice;
+            EXPECT_EQ(entry.colour, chosen ? colourDarkpurple : colourDarkgray) << entry.text << " at " << c.p.y;
+        }
+        if (c.started < 0) {
+            EXPECT_TRUE(recordingGames().journal.empty()) << c.p.y;
+            EXPECT_EQ(shell.screen, ScreenState::Menu);
+            EXPECT_EQ(shell.selectedIndex, c.keyboardChoice) << c.p.y;
+        } else {
+            EXPECT_EQ(recordingGames().journal, std::vector<std::string>{"start " + std::to_string(c.started)});
+            EXPECT_EQ(shell.currentGame, &shell.gameTable[c.started]);
+            EXPECT_EQ(shell.selectedIndex, c.started) << "the started entry is the selected one";
+            EXPECT_EQ(shell.screen, ScreenState::Playing);
+        }
+    }
 }
 
 TEST_F(MenuScreen, EnterAndClickInOneFrameStartBothAndPlayTheClickedOne) {

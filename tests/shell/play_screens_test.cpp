@@ -158,6 +158,15 @@ TEST_F(PlayScreens, POrEscapeResumesAndNothingElseDoes) {
     EXPECT_FALSE(shell.quitRequested);
 }
 
+TEST_F(PlayScreens, PAndEscapeTogetherResumeOnce) {
+    frame(ScreenState::Paused, {KEY_P, KEY_ESCAPE});
+    EXPECT_EQ(shell.screen, ScreenState::Playing);
+    EXPECT_EQ(journal(), Journal{"pauseText 1"}) << "the game runs from the next frame";
+    step();
+    EXPECT_EQ(shell.screen, ScreenState::Playing);
+    EXPECT_EQ(journal(), (Journal{"pauseText 1", "update 1", "draw 1"}));
+}
+
 TEST_F(PlayScreens, GameOverShowsItsTextsAndLeavesOnEnterOrSpace) {
     endTheGame();
     step();

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -86,6 +87,24 @@ TEST(GameRandom, IntRangeDrawsAgainAfterABiasedLowProduct) {
     const auto expected = static_cast<int64_t>((static_cast<UInt128>(second) * 30) >> 64);
     EXPECT_EQ(rng.intRange(0, 30), expected);
     EXPECT_EQ(rng.next(), twin.next());
+}
+
+uint64_t realTimeNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<uint64_t>(now.tv_sec) * 1'000'000'000u + static_cast<uint64_t>(now.tv_nsec);
+}
+
+// Read between two readings of the real-time clock, the seed lies between them to the nanosecond:
+// another clock, or a coarser unit, lands far outside.
+TEST(GameRandom, ClockSeedIsTheRealTimeInNanoseconds) {
+    for (int i = 0; i < 100; ++i) {
+        const uint64_t before = realTimeNanoseconds();
+        const uint64_t seed = clockSeed();
+        const uint64_t after = realTimeNanoseconds();
+        ASSERT_LE(before, seed);
+        ASSERT_LE(seed, after);
+    }
 }
 
 TEST(GameRandom, ClockSeedFollowsTheClock) {

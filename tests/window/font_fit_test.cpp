@@ -45,6 +45,27 @@ TEST_F(RealFont, LoadsAllPrintableGlyphsHardEdged) {
     EXPECT_NE(uiFont.texture.id, GetFontDefault().texture.id);
 }
 
+// Every pixel of the atlas, as the GPU holds it, is fully opaque or fully transparent.
+TEST_F(RealFont, TheAtlasHoldsOnlyHardEdges) {
+    Image atlas = LoadImageFromTexture(uiFont.texture);
+    ImageFormat(&atlas, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
+    ASSERT_NE(atlas.data, nullptr);
+    const auto* pixels = static_cast<const unsigned char*>(atlas.data);
+    int opaque = 0, between = 0;
+    int firstBetween = -1;
+    for (int i = 0; i < atlas.width * atlas.height; ++i) {
+        const unsigned char alpha = pixels[4 * i + 3];
+        if (alpha == 255) {
+            ++opaque;
+        } else if (alpha != 0) {
+            if (between++ == 0) firstBetween = alpha;
+        }
+    }
+    UnloadImage(atlas);
+    EXPECT_GT(opaque, 95 * 50) << "the glyphs themselves";
+    EXPECT_EQ(between, 0) << "pixels neither opaque nor transparent, the first of alpha " << firstBetween;
+}
+
 TEST_F(RealFont, EveryLongestLineFitsTheCanvas) {
     pills::PillsState pills{9999, 9999.9f};
     snake::SnakeState snake{};
