@@ -1,5 +1,7 @@
 // Each game started from the menu in the real program: what a player sees when it begins and
 // after the first few keys.
+#include <thread>
+
 #include "tests/window/program_fixture.h"
 
 namespace {
@@ -22,6 +24,7 @@ TEST_F(TheProgram, SnakeRunsIntoTheWallAndTheGameEnds) {
 
     x.tapKey(XK_Right);
     ASSERT_TRUE(waitFor([&] { return showsGameOver(); })) << "the snake crashed";
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the result stands that long before Enter leaves it
     x.tapKey(XK_Return);
     EXPECT_TRUE(waitFor([&] { return showsMenu(); }));
 }
