@@ -2,13 +2,32 @@
 
 #include <X11/Xlib.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
+
+namespace {
+
+constexpr int openAttempts = 10;
+constexpr auto betweenAttempts = std::chrono::milliseconds(50);
+
+// A server whose last client has just left (raylib's own connection) resets, and refuses
+// connections for a moment while it does.
+Display* openDisplay(const char* name) {
+    for (int attempt = 1;; ++attempt) {
+        Display* display = XOpenDisplay(name);
+        if (display != nullptr || attempt == openAttempts) return display;
+        std::this_thread::sleep_for(betweenAttempts);
+    }
+}
+
+}  // namespace
 
 std::string whyNoWindow() {
     const char* name = std::getenv("DISPLAY");
     if (name == nullptr || *name == '\0') return "DISPLAY is not set; it must name a running X11 display";
     const std::string quoted = std::string("the X11 display \"") + name + "\"";
-    Display* display = XOpenDisplay(name);
+    Display* display = openDisplay(name);
     if (display == nullptr)
         return quoted + " named by DISPLAY cannot be reached: it is not running or refuses this user";
     int opcode = 0, firstEvent = 0, firstError = 0;
