@@ -25,7 +25,7 @@ Display* openDisplay(const char* name) {
 
 std::string whyNoWindow() {
     const char* name = std::getenv("DISPLAY");
-    if (name == nullptr || *name == '\0') return "DISPLAY is not set; it must name a running X11 display";
+    if (name == nullptr || *name == '\0') return "DISPLAY is empty or not set; it must name a running X11 display";
     const std::string quoted = std::string("the X11 display \"") + name + "\"";
     Display* display = openDisplay(name);
     if (display == nullptr)

@@ -198,8 +198,8 @@ TEST(WithoutAWindow, TheProgramNamesTheCauseAndFails) {
         std::string cause;
     };
     const Case cases[] = {
-        {{{"DISPLAY", std::nullopt}}, "DISPLAY is not set"},
-        {{{"DISPLAY", ""}}, "DISPLAY is not set"},
+        {{{"DISPLAY", std::nullopt}}, "DISPLAY is empty or not set"},
+        {{{"DISPLAY", ""}}, "DISPLAY is empty or not set"},
         {{{"DISPLAY", ":4242"}}, "the X11 display \":4242\" named by DISPLAY cannot be reached"},
         {{{"DISPLAY", withoutGlx.name()}}, displayNamed(withoutGlx) + " offers no OpenGL: it lacks the GLX extension"},
         // Mesa, which Xvfb's GLX uses, then offers no OpenGL 3.3 context
