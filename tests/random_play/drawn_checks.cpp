@@ -46,6 +46,8 @@ bool rectangleInside(const Rectangle& r, float bottom) {
            within(0, r.x + r.width, canvasWidth) && within(0, r.y + r.height, bottom);
 }
 
+// Lines are left out: the guide arrow of Bricks & Paddle may point past a side edge, and is cut
+// there.
 bool shapeInside(const standIn::Record& r, float bottom) {
     switch (r.call) {
         case Call::DrawRectangle:
@@ -53,9 +55,6 @@ bool shapeInside(const standIn::Record& r, float bottom) {
         case Call::DrawRectangleGradientH:
         case Call::DrawRectangleLinesEx:
             return rectangleInside(r.rect, bottom);
-        case Call::DrawLineEx:
-            return within(0, r.from.x, canvasWidth) && within(0, r.from.y, bottom) && within(0, r.to.x, canvasWidth) &&
-                   within(0, r.to.y, bottom);
         case Call::DrawCircleV:
             return rectangleInside(Rectangle{r.from.x - r.size, r.from.y - r.size, 2 * r.size, 2 * r.size}, bottom);
         default:
@@ -92,11 +91,11 @@ void expectGameDrawingInPlace(Invariants& rules) {
             expectTextFits(rules, r.text, r.size);
         } else {
             rules.expect(shapeInside(r, playfieldHeight),
-                         "a shape drawn off the playfield: call %d, rectangle (%g, %g, %g, %g), line (%g, %g)-(%g, %g)",
+                         "a shape drawn off the playfield: drawing call %d, rectangle (%g, %g, %g, %g), circle at "
+                         "(%g, %g) of radius %g",
                          static_cast<int>(r.call), static_cast<double>(r.rect.x), static_cast<double>(r.rect.y),
                          static_cast<double>(r.rect.width), static_cast<double>(r.rect.height),
-                         static_cast<double>(r.from.x), static_cast<double>(r.from.y), static_cast<double>(r.to.x),
-                         static_cast<double>(r.to.y));
+                         static_cast<double>(r.from.x), static_cast<double>(r.from.y), static_cast<double>(r.size));
         }
     }
 }

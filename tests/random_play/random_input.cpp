@@ -68,6 +68,13 @@ float RandomInput::frameTime(bool withHitches) {
     return 1.0f / 60;
 }
 
+float FramePace::frameTime(RandomInput& input) {
+    if (!calm()) return input.frameTime();
+    --calmLeft_;
+    ++calmFrames_;
+    return input.frameTime(false);
+}
+
 void RandomInput::playKeys(std::span<const KeyHabit> habits) {
     for (const KeyHabit& habit : habits) {
         if (standIn::input().down.test(habit.key)) {

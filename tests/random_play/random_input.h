@@ -38,4 +38,21 @@ private:
     GameRandom rng_;
 };
 
+// Splits a run's frames about evenly between long calm games, without hitches and stalls, and
+// rough ones: a new game is calm while the calm frames are behind, for a limited number of
+// frames, after which rough frames end it.
+class FramePace {
+public:
+    explicit FramePace(long longestCalmStretch) : longestCalmStretch_(longestCalmStretch) {}
+
+    void newGame(long runFrame) { calmLeft_ = calmFrames_ * 2 < runFrame ? longestCalmStretch_ : 0; }
+    bool calm() const { return calmLeft_ > 0; }
+    float frameTime(RandomInput& input);
+
+private:
+    long longestCalmStretch_;
+    long calmLeft_ = 0;
+    long calmFrames_ = 0;
+};
+
 }  // namespace randomPlay

@@ -191,24 +191,19 @@ TEST(RandomPlay, Snake) {
     SnakeTally tally;
     playAllRuns("Snake", defaultFrames, [&tally](RandomRun& run) {
         SnakeState state{};  // zero-filled, as the shell creates it
-        bool steered = false;
-        long calmLeft = 0;  // frames a long game still plays steered, without hitches and stalls
-        long calmFrames = 0;
         int walls = 0;
+        bool steered = false;
+        FramePace pace(longGameFrames);
         const auto newGame = [&] {
             snake::startSeeded(state, run.beginGame());
-            // About half of the frames go to long games, then rough frames end them.
-            calmLeft = calmFrames * 2 < run.frame() ? longGameFrames : 0;
-            steered = calmLeft > 0 || run.input().chance(0.5);
+            pace.newGame(run.frame());
+            steered = pace.calm() || run.input().chance(0.5);
             walls = countCells(state, Cell::Wall);
         };
         newGame();
         while (run.playing()) {
             const SnakeState before = state;
-            const bool calm = calmLeft > 0;
-            standIn::input().frameTime = run.input().frameTime(!calm);
-            calmFrames += calm;
-            calmLeft -= calm;
+            standIn::input().frameTime = pace.frameTime(run.input());
             if (steered) {
                 steer(state, run.input());
             } else {

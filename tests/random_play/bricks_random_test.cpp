@@ -1,0 +1,190 @@
+// Bricks & Paddle played at random over frame times from 0 to 30 s: the arrows held and let go
+// and Space pressed at random, and in every other game by a player who keeps the paddle under
+// the ball. After every frame, the rules that always hold. Replaying a reported seed: see
+// random_run.h.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "games/bricks/bricks.h"
+#include "tests/random_play/drawn_checks.h"
+#include "tests/random_play/random_run.h"
+
+namespace randomPlay {
+namespace {
+
+using bricks::BricksState;
+
+constexpr long defaultFrames = 300000;
+constexpr long longGameFrames = 20000;
+constexpr float statusFontSize = 16;
+
+constexpr Rectangle paddleAtStart{240, 496, 64, 12};
+constexpr Rectangle ballAtRest{268, 487, 8, 8};
+constexpr float straightDown = 1.5707964f;
+constexpr float newBallSpeed = 300;
+constexpr float restingPaddleMinX = 212;
+constexpr float restingPaddleMaxX = 268;
+constexpr float paddleMaxSpeed = 180;
+constexpr uint16_t livesAtStart = 3;
+constexpr int32_t pointsPerBrickHit = 10;
+// Within 30 degrees of vertical: |sin| at least sin 60 degrees, less float rounding.
+constexpr float leastVerticalSine = 0.8660254f - 1e-4f;
+
+constexpr KeyHabit restlessKeys[] = {{KEY_LEFT, 0.03, 0.05}, {KEY_RIGHT, 0.03, 0.05}, {KEY_SPACE, 0.01, 0.5}};
+
+bool finite(const Rectangle& r) {
+    return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height);
+}
+
+bool sameRectangle(const Rectangle& a, const Rectangle& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+int bricksLeft(const BricksState& state) {
+    return static_cast<int>(std::count_if(state.bricks.begin(), state.bricks.end(),
+                                          [](const bricks::Brick& brick) { return brick.hitPoints > 0; }));
+}
+
+void expectBallRules(Invariants& rules, const BricksState& state) {
+    const bricks::Ball& ball = state.ball;
+    rules.expect(finite(ball.rect) && std::isfinite(ball.angle) && std::isfinite(ball.speed),
+                 "the ball is not finite: (%g, %g), angle %g, speed %g", static_cast<double>(ball.rect.x),
+                 static_cast<double>(ball.rect.y), static_cast<double>(ball.angle), static_cast<double>(ball.speed));
+    rules.expect(ball.rect.width == ballAtRest.width && ball.rect.height == ballAtRest.height, "the ball is %g by %g",
+                 static_cast<double>(ball.rect.width), static_cast<double>(ball.rect.height));
+    rules.expect(ball.rect.x >= 0 && ball.rect.x + ball.rect.width <= bricks::fieldWidth &&
+                     ball.rect.y >= bricks::ceilingY && ball.rect.y + ball.rect.height <= bricks::floorY,
+                 "the ball at (%g, %g) is outside the playfield", static_cast<double>(ball.rect.x),
+                 static_cast<double>(ball.rect.y));
+    rules.expect(std::fabs(sinf(ball.angle)) >= leastVerticalSine,
+                 "the ball flies at %g rad, over 30 degrees off vertical", static_cast<double>(ball.angle));
+    rules.expect(ball.speed >= newBallSpeed, "the ball's speed is %g", static_cast<double>(ball.speed));
+}
+
+void expectPaddleRules(Invariants& rules, const BricksState& before, const BricksState& state) {
+    const bricks::Paddle& paddle = state.paddle;
+    // The edge test adds the width in float: a paddle one float step past 448 makes 512 exactly and
+    // is let be (it moves on into the edge with the next frame that moves it at all).
+    const float rightmost = std::nextafter(bricks::fieldWidth - paddleAtStart.width, bricks::fieldWidth);
+    rules.expect(std::isfinite(paddle.rect.x) && paddle.rect.x >= 0 && paddle.rect.x <= rightmost,
+                 "the paddle is at x %.9g", static_cast<double>(paddle.rect.x));
+    rules.expect(paddle.rect.y == paddleAtStart.y && paddle.rect.width == paddleAtStart.width &&
+                     paddle.rect.height == paddleAtStart.height && paddle.acceleration == before.paddle.acceleration &&
+                     paddle.deceleration == before.paddle.deceleration && paddle.maxSpeed == before.paddle.maxSpeed,
+                 "the paddle's height, size or handling changed");
+    rules.expect(std::fabs(paddle.velocity) <= paddleMaxSpeed, "the paddle moves at %g",
+                 static_cast<double>(paddle.velocity));
+    // While the ball rests on from one frame to the next, the paddle keeps it in reach.
+    if (!before.launched && !state.launched) {
+        rules.expect(paddle.rect.x >= restingPaddleMinX && paddle.rect.x <= restingPaddleMaxX,
+                     "the paddle is at x %g while the ball rests", static_cast<double>(paddle.rect.x));
+        rules.expect(sameRectangle(state.ball.rect, ballAtRest) && state.ball.angle == straightDown &&
+                         state.ball.speed == newBallSpeed,
+                     "the resting ball is at (%g, %g), angle %g, speed %g", static_cast<double>(state.ball.rect.x),
+                     static_cast<double>(state.ball.rect.y), static_cast<double>(state.ball.angle),
+                     static_cast<double>(state.ball.speed));
+    }
+}
+
+void expectScoreRules(Invariants& rules, const BricksState& before, const BricksState& state,
+                      const BricksState& atStart, bool ended) {
+    int pointsLost = 0;
+    for (size_t i = 0; i < state.bricks.size(); ++i) {
+        const bricks::Brick& brick = state.bricks[i];
+        const uint8_t was = before.bricks[i].hitPoints;
+        rules.expect(sameRectangle(brick.rect, atStart.bricks[i].rect), "brick %zu moved", i);
+        rules.expect(brick.hitPoints <= 2 && brick.hitPoints <= was, "brick %zu went from %d to %d hit points", i, was,
+                     brick.hitPoints);
+        pointsLost += was - brick.hitPoints;
+    }
+    rules.expect(state.lives <= before.lives, "lives rose from %d to %d", before.lives, state.lives);
+    rules.expect(state.lives >= before.lives - 1, "two lives lost in one frame");
+    rules.expect(state.lives == before.lives || !state.launched || state.lives == 0, "a lost ball is still in play");
+    // Every brick hit scores 10 and every paddle hit 1: what is not brick hits is paddle hits.
+    rules.expect(state.points - before.points >= pointsPerBrickHit * pointsLost,
+                 "points went from %d to %d with %d brick hits", before.points, state.points, pointsLost);
+    rules.expect(state.time >= before.time && (before.launched || state.time == before.time),
+                 "time went from %g to %g, launched %d", static_cast<double>(before.time),
+                 static_cast<double>(state.time), before.launched);
+    const int left = bricksLeft(state);
+    rules.expect(ended == (state.lives == 0 || (left == 0 && before.launched && bricksLeft(before) == 0)),
+                 "the frame %s with %d lives and %d bricks left (%d before)", ended ? "ended the game" : "went on",
+                 state.lives, left, bricksLeft(before));
+}
+
+// A player who keeps the paddle's middle under the ball, aiming a little to one side or the other
+// for each new ball, and launches after a moment.
+void followBall(const BricksState& state, RandomInput& input, float aim) {
+    standIn::release(KEY_SPACE);
+    if (!state.launched && input.chance(0.02)) standIn::press(KEY_SPACE);
+    const float paddleMiddle = state.paddle.rect.x + state.paddle.rect.width * 0.5f;
+    const float ballMiddle = state.ball.rect.x + state.ball.rect.width * 0.5f;
+    const float gap = ballMiddle + aim - paddleMiddle;
+    standIn::release(KEY_LEFT);
+    standIn::release(KEY_RIGHT);
+    if (gap < -4) standIn::hold(KEY_LEFT);
+    if (gap > 4) standIn::hold(KEY_RIGHT);
+}
+
+struct BricksTally {
+    long brickHits = 0;
+    long bricksCleared = 0;
+    long ballsLost = 0;
+    long wallsCleared = 0;
+};
+
+TEST(RandomPlay, BricksAndPaddle) {
+    BricksTally tally;
+    playAllRuns("Bricks & Paddle", defaultFrames, [&tally](RandomRun& run) {
+        BricksState state{};
+        BricksState atStart{};
+        bool steered = false;
+        float aim = 0;
+        FramePace pace(longGameFrames);
+        const auto newGame = [&] {
+            bricks::startSeeded(state, run.beginGame());
+            atStart = state;
+            pace.newGame(run.frame());
+            steered = pace.calm() || run.input().chance(0.5);
+        };
+        newGame();
+        while (run.playing()) {
+            const BricksState before = state;
+            standIn::input().frameTime = pace.frameTime(run.input());
+            if (steered) {
+                if (!state.launched) aim = run.input().between(-24, 24);
+                followBall(state, run.input(), aim);
+            } else {
+                run.input().playKeys(restlessKeys);
+            }
+            run.frameReady();
+            const bool ended = bricks::update(state);
+            standIn::clearLog();
+            bricks::draw(state);
+
+            Invariants rules;
+            expectBallRules(rules, state);
+            expectPaddleRules(rules, before, state);
+            expectScoreRules(rules, before, state, atStart, ended);
+            expectGameDrawingInPlace(rules);
+            expectTextFits(rules, bricks::statusText(state), statusFontSize);
+            run.frameDone(rules);
+            standIn::nextFrame();
+
+            for (size_t i = 0; i < state.bricks.size(); ++i) {
+                tally.brickHits += before.bricks[i].hitPoints - state.bricks[i].hitPoints;
+                tally.bricksCleared += before.bricks[i].hitPoints > 0 && state.bricks[i].hitPoints == 0;
+            }
+            tally.ballsLost += before.lives - state.lives;
+            tally.wallsCleared += bricksLeft(before) > 0 && bricksLeft(state) == 0;
+            if (ended) newGame();
+        }
+    });
+    std::printf("Bricks & Paddle: %ld brick hits, %ld bricks destroyed, %ld balls lost, %ld walls cleared\n",
+                tally.brickHits, tally.bricksCleared, tally.ballsLost, tally.wallsCleared);
+}
+
+}  // namespace
+}  // namespace randomPlay
