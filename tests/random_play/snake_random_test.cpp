@@ -49,8 +49,9 @@ uint64_t ringEntry(const SnakeState& state, uint64_t k) { return (state.headInde
 
 bool adjacent(CellPos a, CellPos b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y) == 1; }
 
-// The snake's cells in the grid are exactly the ring's `length` entries, every one on an interior
-// cell, none twice, each next to the one before.
+// Every one of the ring's `length` entries is a Body cell of the grid, on an interior cell, none
+// twice, each next to the one before; with as many Body cells as entries, they are exactly the
+// snake's.
 void expectBodyIsTheRing(Invariants& rules, const SnakeState& state) {
     rules.expect(state.length >= 1 && state.length <= ringSize && state.headIndex < ringSize,
                  "length %llu, head index %llu", static_cast<unsigned long long>(state.length),
@@ -74,9 +75,6 @@ void expectBodyIsTheRing(Invariants& rules, const SnakeState& state) {
                          cell.x, cell.y);
         onSnake[cell.x][cell.y] = true;
     }
-    const int bodyCells = countCells(state, Cell::Body);
-    rules.expect(static_cast<uint64_t>(bodyCells) == state.length, "%d Body cells for a snake of %llu", bodyCells,
-                 static_cast<unsigned long long>(state.length));
 }
 
 // The head glides along its direction only, and never more than one cell.
@@ -94,14 +92,22 @@ void expectGlideWithinACell(Invariants& rules, const SnakeState& state) {
 void expectSnakeRules(Invariants& rules, const SnakeState& before, const SnakeState& state, bool ended,
                       int wallsOfTheGame) {
     bool borderIsWall = true;
-    for (int x = 0; x < snake::gridSize; ++x)
-        for (int y = 0; y < snake::gridSize; ++y)
-            if (isBorder(x, y) && state.grid[x][y] != Cell::Wall) borderIsWall = false;
+    std::array<int, 4> cells{};  // by cell code
+    for (int x = 0; x < snake::gridSize; ++x) {
+        for (int y = 0; y < snake::gridSize; ++y) {
+            const Cell code = state.grid[x][y];
+            if (isBorder(x, y) && code != Cell::Wall) borderIsWall = false;
+            ++cells[std::min<size_t>(static_cast<size_t>(code), cells.size() - 1)];
+        }
+    }
     rules.expect(borderIsWall, "a border cell is not wall");
-    const int walls = countCells(state, Cell::Wall);
+    const int walls = cells[static_cast<size_t>(Cell::Wall)];
     rules.expect(walls == wallsOfTheGame, "%d wall cells, %d at the start of the game", walls, wallsOfTheGame);
-    const int food = countCells(state, Cell::Food);
+    const int food = cells[static_cast<size_t>(Cell::Food)];
     if (!ended) rules.expect(food == 1, "%d food cells while the game runs", food);
+    const int bodyCells = cells[static_cast<size_t>(Cell::Body)];
+    rules.expect(static_cast<uint64_t>(bodyCells) == state.length, "%d Body cells for a snake of %llu", bodyCells,
+                 static_cast<unsigned long long>(state.length));
     expectBodyIsTheRing(rules, state);
     rules.expect(state.length == state.points + 1ull, "length %llu with %u points",
                  static_cast<unsigned long long>(state.length), state.points);
@@ -152,14 +158,18 @@ int roomFrom(const SnakeState& state, CellPos from, CellPos headThen) {
 }
 
 // A player who looks one cell past the coming step (a key turns the step after it) and takes a
-// free way there: one with room for the snake, the nearest to the food among those.
-void steer(const SnakeState& state, RandomInput& input) {
+// free way there: one with room for the snake, the nearest to the food among those. Decides once
+// per step.
+void steer(const SnakeState& state, RandomInput& input, uint64_t& decidedAtHeadIndex) {
     for (const Arrow& arrow : arrows) standIn::release(arrow.key);
     if (!state.started) {
         if (input.chance(0.05)) standIn::press(arrows[input.below(4)].key);
         return;
     }
-    if (state.turnQueue.count > 0 || snake::lookAhead(state) == snake::Ahead::Blocked) return;
+    if (decidedAtHeadIndex == state.headIndex || state.turnQueue.count > 0 ||
+        snake::lookAhead(state) == snake::Ahead::Blocked)
+        return;
+    decidedAtHeadIndex = state.headIndex;
     const CellPos next = snake::cellAhead(state.head, state.direction);
     const CellPos food = foodCell(state);
     const Arrow* best = nullptr;
@@ -193,11 +203,13 @@ TEST(RandomPlay, Snake) {
         SnakeState state{};  // zero-filled, as the shell creates it
         int walls = 0;
         bool steered = false;
+        uint64_t decidedAtHeadIndex = 0;
         FramePace pace(longGameFrames);
         const auto newGame = [&] {
             snake::startSeeded(state, run.beginGame());
             pace.newGame(run.frame());
             steered = pace.calm() || run.input().chance(0.5);
+            decidedAtHeadIndex = ringSize;  // no step decided yet
             walls = countCells(state, Cell::Wall);
         };
         newGame();
@@ -205,7 +217,7 @@ TEST(RandomPlay, Snake) {
             const SnakeState before = state;
             standIn::input().frameTime = pace.frameTime(run.input());
             if (steered) {
-                steer(state, run.input());
+                steer(state, run.input(), decidedAtHeadIndex);
             } else {
                 run.input().playKeys(restlessArrows);
             }
