@@ -158,8 +158,8 @@ struct Placement {
 };
 
 // A player who picks where the piece should land: every rotation and column, dropped straight down
-// from where it is now, the best board afterwards.
-Placement choosePlacement(const TetrominoState& state, RandomInput& input) {
+// from where it is now, the best board afterwards; or, careless, any of them.
+Placement choosePlacement(const TetrominoState& state, RandomInput& input, bool careless) {
     Placement best{state.piece.rotation, state.piece.x};
     int bestScore = 0;
     bool found = false;
@@ -181,7 +181,7 @@ Placement choosePlacement(const TetrominoState& state, RandomInput& input) {
                 const int r = cells[k].row - tetromino::boardTopCell;
                 if (r >= 0) board[r] |= static_cast<uint16_t>(1u << (cells[k].column - tetromino::boardLeftCell));
             }
-            const int score = boardScore(board) + input.below(6);
+            const int score = careless ? input.below(1000) : boardScore(board) + input.below(6);
             if (!found || score > bestScore) {
                 best = Placement{rotation, x};
                 bestScore = score;
@@ -226,16 +226,27 @@ bool overlapsBlocks(const TetrominoState& state) {
     return false;
 }
 
+// A piece stands inside fixed blocks only where it spawned on top of them: every step down, step
+// sideways and turn into blocks is refused.
+void expectPieceOutsideBlocks(Invariants& rules, const TetrominoState& state) {
+    rules.expect(!overlapsBlocks(state) || atSpawn(state.piece),
+                 "the piece (kind %d, rotation %llu) stands inside fixed blocks at %d, %d, away from its spawn",
+                 state.piece.shape.kind, static_cast<unsigned long long>(state.piece.rotation), state.piece.x,
+                 state.piece.y);
+}
+
 TEST(RandomPlay, TetrominoDrop) {
     TetrominoTally tally;
     playAllRuns("Tetromino Drop", defaultFrames, [&tally](RandomRun& run) {
         TetrominoState state{};
         bool steered = false;
+        bool careless = false;
         Placement target{};
         const auto newGame = [&] {
             tetromino::startSeeded(state, run.beginGame());
             steered = run.input().chance(0.5);
-            target = choosePlacement(state, run.input());
+            careless = run.input().chance(0.5);
+            target = choosePlacement(state, run.input(), careless);
         };
         newGame();
         while (run.playing()) {
@@ -255,12 +266,13 @@ TEST(RandomPlay, TetrominoDrop) {
             expectPieceRules(rules, state);
             expectBoardRules(rules, state);
             expectFrameRules(rules, before, state, ended);
+            expectPieceOutsideBlocks(rules, state);
             expectGameDrawingInPlace(rules);
             expectTextFits(rules, tetromino::pauseText(state), statusFontSize);
             run.frameDone(rules);
             standIn::nextFrame();
 
-            if (lockedThisFrame(before, state)) target = choosePlacement(state, run.input());
+            if (lockedThisFrame(before, state)) target = choosePlacement(state, run.input(), careless);
             if (before.started && lockedThisFrame(before, state)) {
                 ++tally.locks;
                 ++tally.clears[static_cast<size_t>(std::clamp(state.rows - before.rows, 0, 4))];
