@@ -29,6 +29,12 @@ constexpr float restingPaddleMaxX = 268;
 constexpr float paddleMaxSpeed = 180;
 constexpr uint16_t livesAtStart = 3;
 constexpr int32_t pointsPerBrickHit = 10;
+constexpr float ceilingSpeedUp = 16;
+constexpr float wallBottom = 256 + 7 * 14 + 12;  // the underside of the lowest row of bricks
+// One sub-step of the ball's move is at most 4 pixels long, so within 30 degrees of vertical it
+// drifts at most 2 pixels sideways.
+constexpr float subStep = 4;
+constexpr float subStepDrift = 2;
 // Within 30 degrees of vertical: |sin| at least sin 60 degrees, less float rounding.
 constexpr float leastVerticalSine = 0.8660254f - 1e-4f;
 
@@ -114,6 +120,48 @@ void expectScoreRules(Invariants& rules, const BricksState& before, const Bricks
                  state.lives, left, bricksLeft(before));
 }
 
+// Which bricks the ball has hit in the contact it is still in.
+using Touches = std::array<bool, bricks::brickCount>;
+
+// One touch is one hit: a brick that the ball hit and has not left since loses no further point.
+// Told only across frames too short for the ball to leave a brick and come back into it (out
+// over the 2-pixel gap into the next row and back is over one 4-pixel sub-step); a longer frame
+// forgets what it cannot tell.
+void expectOneHitPerTouch(Invariants& rules, const BricksState& before, const BricksState& state, float frameTime,
+                          Touches& touches) {
+    const float travel = (std::max(before.ball.speed, state.ball.speed) + ceilingSpeedUp) * frameTime;
+    const bool shortMove = travel <= subStep;
+    for (size_t i = 0; i < state.bricks.size(); ++i) {
+        const int lost = before.bricks[i].hitPoints - state.bricks[i].hitPoints;
+        if (lost > 0 && shortMove)
+            rules.expect(lost == 1 && !touches[i], "brick %zu lost its %s point in one touch of the ball", i,
+                         lost > 1 ? "both points" : "second");
+        touches[i] =
+            (lost > 0 || (shortMove && touches[i])) && CheckCollisionRecs(state.ball.rect, state.bricks[i].rect);
+    }
+}
+
+// A ball falling onto the paddle's top is never lost. Falling onto it: below the bricks, moving
+// down with its bottom at or above the paddle's top, and on a straight path that meets the top of
+// the paddle (where the paddle is after its move, which comes first) more than one sub-step's
+// drift inside its ends, without touching a side edge on the way; and the frame too short for the
+// ball to be caught, rise to the bricks and fall back.
+void expectFallingBallCaught(Invariants& rules, const BricksState& before, const BricksState& state, float frameTime) {
+    const Rectangle& ball = before.ball.rect;
+    const Rectangle& paddle = state.paddle.rect;
+    const float s = sinf(before.ball.angle);
+    const float drop = paddle.y - (ball.y + ball.height);
+    if (!before.launched || s <= 0 || drop < 0 || ball.y <= wallBottom) return;
+    const float path = drop / s;
+    const float x = ball.x + path * cosf(before.ball.angle);
+    const float riseAndFall = 2 * (paddle.y - ball.height - wallBottom);
+    const bool meetsPaddle = x + ball.width > paddle.x + subStepDrift && x < paddle.x + paddle.width - subStepDrift;
+    const bool clearOfEdges = ball.x > 0 && x > 0 && x + ball.width < bricks::fieldWidth;
+    if (!meetsPaddle || !clearOfEdges || before.ball.speed * frameTime >= path + riseAndFall) return;
+    rules.expect(state.lives == before.lives, "the ball at (%g, %g) falling onto the paddle at x %g was lost",
+                 static_cast<double>(ball.x), static_cast<double>(ball.y), static_cast<double>(paddle.x));
+}
+
 // A player who keeps the paddle's middle under the ball, aiming a little to one side or the other
 // for each new ball, and launches after a moment.
 void followBall(const BricksState& state, RandomInput& input, float aim) {
@@ -140,12 +188,14 @@ TEST(RandomPlay, BricksAndPaddle) {
     playAllRuns("Bricks & Paddle", defaultFrames, [&tally](RandomRun& run) {
         BricksState state{};
         BricksState atStart{};
+        Touches touches{};
         bool steered = false;
         float aim = 0;
         FramePace pace(longGameFrames);
         const auto newGame = [&] {
             bricks::startSeeded(state, run.beginGame());
             atStart = state;
+            touches = Touches{};
             pace.newGame(run.frame());
             steered = pace.calm() || run.input().chance(0.5);
         };
@@ -168,6 +218,8 @@ TEST(RandomPlay, BricksAndPaddle) {
             expectBallRules(rules, state);
             expectPaddleRules(rules, before, state);
             expectScoreRules(rules, before, state, atStart, ended);
+            expectOneHitPerTouch(rules, before, state, standIn::input().frameTime, touches);
+            expectFallingBallCaught(rules, before, state, standIn::input().frameTime);
             expectGameDrawingInPlace(rules);
             expectTextFits(rules, bricks::statusText(state), statusFontSize);
             run.frameDone(rules);
