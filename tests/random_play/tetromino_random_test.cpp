@@ -235,6 +235,33 @@ void expectPieceOutsideBlocks(Invariants& rules, const TetrominoState& state) {
                  state.piece.y);
 }
 
+// A piece that stands inside blocks locks there: a step down out of them is refused. Seen when
+// the piece keeps its column and rotation and moves down, or when it locks in a frame that cleared
+// no row and could not have moved it sideways or turned it, somewhere else than where it stood.
+void expectPieceInsideBlocksLocksThere(Invariants& rules, const TetrominoState& before, const TetrominoState& state) {
+    if (!before.started || !overlapsBlocks(before)) return;
+    const FallingPiece& was = before.piece;
+    if (!lockedThisFrame(before, state)) {
+        if (state.piece.x == was.x && state.piece.rotation == was.rotation)
+            rules.expect(state.piece.y == was.y, "the piece (kind %d) inside blocks at %d, %d stepped down to row %d",
+                         was.shape.kind, was.x, was.y, state.piece.y);
+        return;
+    }
+    const standIn::Input& in = standIn::input();
+    const bool mayHaveMoved =
+        in.pressed.test(KEY_A) || in.pressed.test(KEY_D) || in.down.test(KEY_LEFT) || in.down.test(KEY_RIGHT);
+    if (mayHaveMoved || state.rows != before.rows) return;
+    tetromino::Board expected = before.board;
+    std::array<BoardCell, 16> cells{};
+    const int count = pieceCells(was, cells);
+    for (int k = 0; k < count; ++k) {
+        const int r = cells[k].row - tetromino::boardTopCell;
+        if (r >= 0) expected[r] |= static_cast<uint16_t>(1u << (cells[k].column - tetromino::boardLeftCell));
+    }
+    rules.expect(state.board == expected, "the piece (kind %d) inside blocks at %d, %d locked somewhere else",
+                 was.shape.kind, was.x, was.y);
+}
+
 TEST(RandomPlay, TetrominoDrop) {
     TetrominoTally tally;
     playAllRuns("Tetromino Drop", defaultFrames, [&tally](RandomRun& run) {
@@ -267,6 +294,7 @@ TEST(RandomPlay, TetrominoDrop) {
             expectBoardRules(rules, state);
             expectFrameRules(rules, before, state, ended);
             expectPieceOutsideBlocks(rules, state);
+            expectPieceInsideBlocksLocksThere(rules, before, state);
             expectGameDrawingInPlace(rules);
             expectTextFits(rules, tetromino::pauseText(state), statusFontSize);
             run.frameDone(rules);
