@@ -63,6 +63,8 @@ struct Program {
     std::array<JournaledGame, gameCount> journaled{};
     GameRecords records{};  // zero-filled, as the program creates them
     std::array<bool, gameCount> started{};
+    float resultShownFor = 0;  // seconds the game-over screen has been on show
+    bool resultShown = false;  // its first frame has been presented
 };
 
 // Mostly an ordinary size; now and then a tiny or a huge one.
@@ -269,6 +271,28 @@ bool anyCallOf(const Journal& journal, Operation operation) {
     return false;
 }
 
+// What the player sees of a game: a frame that carries a stall of over a quarter second pauses
+// the game instead of playing it unseen, and the result stands half a second, counted from the
+// presentation of its first frame, before a key leaves it.
+void expectPlayerSeesThePlay(Invariants& rules, Program& program, ScreenState screenBefore, float frameTime) {
+    constexpr float longestPlayedFrame = 0.25f;
+    constexpr float resultReadingTime = 0.5f;
+    const ScreenState after = program.shell.screen;
+    if (screenBefore == ScreenState::Playing) {
+        const bool updated = anyCallOf(program.journal, Operation::Update);
+        rules.expect(updated == (frameTime <= longestPlayedFrame) && (updated || after == ScreenState::Paused),
+                     "a playing frame of %g s %s and went on to screen %d", static_cast<double>(frameTime),
+                     updated ? "played the game" : "did not play the game", static_cast<int>(after));
+        program.resultShownFor = 0;
+        program.resultShown = false;
+    } else if (screenBefore == ScreenState::GameOver) {
+        if (program.resultShown) program.resultShownFor += frameTime;
+        program.resultShown = true;
+        rules.expect(after == ScreenState::GameOver || program.resultShownFor >= resultReadingTime,
+                     "the result was left after %g s on show", static_cast<double>(program.resultShownFor));
+    }
+}
+
 struct ShellTally {
     long programs = 0;
     std::array<long, 4> framesOn{};  // by screen
@@ -310,6 +334,7 @@ void playShell(RandomRun& run, Games kind, ShellTally& tally) {
         expectMouseMapsIntoCanvas(rules, dest, frameInput.windowMouse);
         expectDrawnTextsFit(rules);
         expectContract(rules, p, screenBefore, gameBefore);
+        expectPlayerSeesThePlay(rules, p, screenBefore, frameInput.frameTime);
         if (kind == Games::Real && !anyCallOf(p.journal, Operation::Start) && !anyCallOf(p.journal, Operation::Update))
             rules.expect(std::memcmp(&recordsBefore, &p.records, sizeof recordsBefore) == 0,
                          "a game's record changed in a frame without start or update");
