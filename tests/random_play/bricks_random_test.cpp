@@ -17,7 +17,7 @@ namespace {
 using bricks::BricksState;
 
 constexpr long defaultFrames = 300000;
-constexpr long longGameFrames = 20000;
+constexpr long longGameFrames = 30000;  // enough for a wall to be cleared now and then
 constexpr float statusFontSize = 16;
 
 constexpr Rectangle paddleAtStart{240, 496, 64, 12};
@@ -162,18 +162,28 @@ void expectFallingBallCaught(Invariants& rules, const BricksState& before, const
                  static_cast<double>(ball.x), static_cast<double>(ball.y), static_cast<double>(paddle.x));
 }
 
-// A player who keeps the paddle's middle under the ball, aiming a little to one side or the other
-// for each new ball, and launches after a moment.
-void followBall(const BricksState& state, RandomInput& input, float aim) {
+// Where the guide arrow drawn in the last frame says the falling ball will come down: its first
+// stroke starts there. None while the ball rises.
+float arrowPoint() {
+    for (const standIn::Record& r : standIn::log())
+        if (r.call == standIn::Call::DrawLineEx) return r.from.x;
+    return NAN;
+}
+
+// A player who reads the guide arrow and keeps the paddle's middle under where the ball comes
+// down (under the ball while it rises), a little to one side or the other for each new ball, and
+// launches after a moment.
+void followBall(const BricksState& state, RandomInput& input, float aim, float arrowX) {
     standIn::release(KEY_SPACE);
     if (!state.launched && input.chance(0.02)) standIn::press(KEY_SPACE);
     const float paddleMiddle = state.paddle.rect.x + state.paddle.rect.width * 0.5f;
-    const float ballMiddle = state.ball.rect.x + state.ball.rect.width * 0.5f;
-    const float gap = ballMiddle + aim - paddleMiddle;
+    const float ballMiddle = std::isnan(arrowX) ? state.ball.rect.x + state.ball.rect.width * 0.5f : arrowX;
+    // Aims for a speed that closes the gap and lets the paddle glide or slow down near it.
+    const float wanted = std::clamp((ballMiddle + aim - paddleMiddle) * 8, -paddleMaxSpeed, paddleMaxSpeed);
     standIn::release(KEY_LEFT);
     standIn::release(KEY_RIGHT);
-    if (gap < -4) standIn::hold(KEY_LEFT);
-    if (gap > 4) standIn::hold(KEY_RIGHT);
+    if (wanted < state.paddle.velocity - 5) standIn::hold(KEY_LEFT);
+    if (wanted > state.paddle.velocity + 5) standIn::hold(KEY_RIGHT);
 }
 
 struct BricksTally {
@@ -191,6 +201,7 @@ TEST(RandomPlay, BricksAndPaddle) {
         Touches touches{};
         bool steered = false;
         float aim = 0;
+        float arrowX = NAN;
         FramePace pace(longGameFrames);
         const auto newGame = [&] {
             bricks::startSeeded(state, run.beginGame());
@@ -204,8 +215,10 @@ TEST(RandomPlay, BricksAndPaddle) {
             const BricksState before = state;
             standIn::input().frameTime = pace.frameTime(run.input());
             if (steered) {
-                if (!state.launched) aim = run.input().between(-24, 24);
-                followBall(state, run.input(), aim);
+                // A new aim for every ball and every climb of it.
+                if (!state.launched || (sinf(state.ball.angle) < 0 && run.input().chance(0.01)))
+                    aim = run.input().between(-16, 16);
+                followBall(state, run.input(), aim, arrowX);
             } else {
                 run.input().playKeys(restlessKeys);
             }
@@ -213,6 +226,7 @@ TEST(RandomPlay, BricksAndPaddle) {
             const bool ended = bricks::update(state);
             standIn::clearLog();
             bricks::draw(state);
+            arrowX = arrowPoint();
 
             Invariants rules;
             expectBallRules(rules, state);

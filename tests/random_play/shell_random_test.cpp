@@ -311,7 +311,7 @@ void playShell(RandomRun& run, Games kind, ShellTally& tally) {
         standIn::Input& in = standIn::input();
         playRandomInput(in, dest, run.input());
         // A player who paused mostly comes back soon.
-        if (p.shell.screen == ScreenState::Paused && !in.down.test(KEY_P) && run.input().chance(0.03))
+        if (p.shell.screen == ScreenState::Paused && !in.down.test(KEY_P) && run.input().chance(0.1))
             standIn::press(KEY_P);
         if (kind == Games::Recording)
             for (RecordingGame& game : recordingGames().games) game.endsNow = run.input().chance(0.02);
