@@ -16,7 +16,6 @@ namespace {
 
 using bricks::BricksState;
 
-constexpr long defaultFrames = 300000;
 constexpr long longGameFrames = 30000;  // enough for a wall to be cleared now and then
 constexpr float statusFontSize = 16;
 
@@ -195,7 +194,7 @@ struct BricksTally {
 
 TEST(RandomPlay, BricksAndPaddle) {
     BricksTally tally;
-    playAllRuns("Bricks & Paddle", defaultFrames, [&tally](RandomRun& run) {
+    playAllRuns("Bricks & Paddle", [&tally](RandomRun& run) {
         BricksState state{};
         BricksState atStart{};
         Touches touches{};

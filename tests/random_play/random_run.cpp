@@ -16,6 +16,7 @@
 namespace randomPlay {
 namespace {
 
+constexpr long framesPerTest = 500000;  // the share of every run of the test command
 constexpr long framesPerRun = 50000;
 constexpr double frameTimeLimitSeconds = 2;
 
@@ -190,7 +191,7 @@ std::string RandomRun::describeRecentFrames() const {
     return out;
 }
 
-PlayTotals playAllRuns(const char* what, long defaultFrames, const std::function<void(RandomRun&)>& playRun) {
+PlayTotals playAllRuns(const char* what, const std::function<void(RandomRun&)>& playRun) {
     std::vector<uint64_t> seeds;
     long frames = framesPerRun;
     const long onlySeed = environmentNumber("QUILLMOOR_RANDOM_SEED", 0);
@@ -198,7 +199,7 @@ PlayTotals playAllRuns(const char* what, long defaultFrames, const std::function
         seeds.push_back(static_cast<uint64_t>(onlySeed));
         frames = environmentNumber("QUILLMOOR_RANDOM_FRAMES", framesPerRun);
     } else {
-        const long total = environmentNumber("QUILLMOOR_RANDOM_FRAMES", defaultFrames);
+        const long total = environmentNumber("QUILLMOOR_RANDOM_FRAMES", framesPerTest);
         for (long run = 0; run * framesPerRun < total; ++run) seeds.push_back(static_cast<uint64_t>(run + 1));
     }
 

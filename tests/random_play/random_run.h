@@ -3,8 +3,8 @@
 // seed, its frame, the input of the last frames before it and the command that replays it.
 //
 // How much is played, from the environment:
-//   QUILLMOOR_RANDOM_FRAMES=N  frames per test in all, in runs of 50000 frames seeded 1, 2, 3, ...
-//                              (each test has its own default)
+//   QUILLMOOR_RANDOM_FRAMES=N  frames per test in all (500000 when not set), in runs of 50000
+//                              frames seeded 1, 2, 3, ...
 //   QUILLMOOR_RANDOM_SEED=S    only the run of seed S, of 50000 frames or QUILLMOOR_RANDOM_FRAMES
 //
 // Every frame also has to end within two seconds of processor time; one that does not is
@@ -73,8 +73,8 @@ struct PlayTotals {
     long failedRuns = 0;
 };
 
-// Plays every run that the environment asks for (defaultFrames in all when it asks nothing) and
+// Plays every run that the environment asks for (500000 frames in all when it asks nothing) and
 // reports each run that broke a rule as a test failure. Prints what was played.
-PlayTotals playAllRuns(const char* what, long defaultFrames, const std::function<void(RandomRun&)>& playRun);
+PlayTotals playAllRuns(const char* what, const std::function<void(RandomRun&)>& playRun);
 
 }  // namespace randomPlay

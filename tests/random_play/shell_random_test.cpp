@@ -23,7 +23,6 @@
 namespace randomPlay {
 namespace {
 
-constexpr long defaultFrames = 300000;
 constexpr int initialWidth = 768;
 constexpr int initialHeight = 816;
 constexpr int largestWindow = 1 << 20;
@@ -370,7 +369,7 @@ void playShell(RandomRun& run, Games kind, ShellTally& tally) {
 
 void playShellRuns(const char* what, Games kind) {
     ShellTally tally;
-    playAllRuns(what, defaultFrames, [&](RandomRun& run) { playShell(run, kind, tally); });
+    playAllRuns(what, [&](RandomRun& run) { playShell(run, kind, tally); });
     std::printf(
         "%s: %ld programs; frames on the menu %ld, playing %ld, game over %ld, paused %ld; starts of each game "
         "%ld, %ld, %ld, %ld; %ld game overs; %ld frames in a window under 64 pixels, %ld over 100000\n",

@@ -19,7 +19,6 @@ using snake::CellPos;
 using snake::Direction;
 using snake::SnakeState;
 
-constexpr long defaultFrames = 300000;
 constexpr long longGameFrames = 20000;
 constexpr uint64_t ringSize = snake::bodyCapacity;
 constexpr float fastestInterval = 0.05f;
@@ -199,7 +198,7 @@ struct SnakeTally {
 
 TEST(RandomPlay, Snake) {
     SnakeTally tally;
-    playAllRuns("Snake", defaultFrames, [&tally](RandomRun& run) {
+    playAllRuns("Snake", [&tally](RandomRun& run) {
         SnakeState state{};  // zero-filled, as the shell creates it
         int walls = 0;
         bool steered = false;

@@ -18,7 +18,6 @@ using tetromino::FallingPiece;
 using tetromino::PieceShape;
 using tetromino::TetrominoState;
 
-constexpr long defaultFrames = 300000;
 constexpr int16_t spawnX = 15;
 constexpr int16_t spawnY = 4;
 constexpr float repeatDelay = 0.25f;
@@ -264,7 +263,7 @@ void expectPieceInsideBlocksLocksThere(Invariants& rules, const TetrominoState& 
 
 TEST(RandomPlay, TetrominoDrop) {
     TetrominoTally tally;
-    playAllRuns("Tetromino Drop", defaultFrames, [&tally](RandomRun& run) {
+    playAllRuns("Tetromino Drop", [&tally](RandomRun& run) {
         TetrominoState state{};
         bool steered = false;
         bool careless = false;
