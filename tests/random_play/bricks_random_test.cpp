@@ -221,10 +221,7 @@ TEST(RandomPlay, BricksAndPaddle) {
             } else {
                 run.input().playKeys(restlessKeys);
             }
-            run.frameReady();
-            const bool ended = bricks::update(state);
-            standIn::clearLog();
-            bricks::draw(state);
+            const bool ended = playGameFrame(run, state, bricks::update, bricks::draw);
             arrowX = arrowPoint();
 
             Invariants rules;
@@ -236,7 +233,6 @@ TEST(RandomPlay, BricksAndPaddle) {
             expectGameDrawingInPlace(rules);
             expectTextFits(rules, bricks::statusText(state), statusFontSize);
             run.frameDone(rules);
-            standIn::nextFrame();
 
             for (size_t i = 0; i < state.bricks.size(); ++i) {
                 tally.brickHits += before.bricks[i].hitPoints - state.bricks[i].hitPoints;

@@ -180,6 +180,7 @@ void RandomRun::frameDone(const Invariants& rules) {
                    "): " + rules.broken() + "\nReplay: " + replay_ + "\nThe last frames:\n" + describeRecentFrames();
     }
     ++frame_;
+    standIn::nextFrame();
 }
 
 std::string RandomRun::describeRecentFrames() const {

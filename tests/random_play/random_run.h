@@ -48,7 +48,8 @@ public:
     uint64_t beginGame();
     // The input of the coming frame is set: it is kept for the report and the frame's clock runs.
     void frameReady();
-    // The frame has run and these are its rules; the run goes on with the next frame.
+    // The frame has run and these are its rules; its key edges end and the run goes on with the
+    // next frame.
     void frameDone(const Invariants& rules);
 
 private:
@@ -65,6 +66,17 @@ private:
     std::string replay_;
     std::string failure_;
 };
+
+// One frame of a game whose input is set: update, then draw into a fresh drawing log. Returns
+// what update returned.
+template <typename State>
+bool playGameFrame(RandomRun& run, State& state, bool (*update)(State&), void (*draw)(const State&)) {
+    run.frameReady();
+    const bool ended = update(state);
+    standIn::clearLog();
+    draw(state);
+    return ended;
+}
 
 struct PlayTotals {
     long runs = 0;

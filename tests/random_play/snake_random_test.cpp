@@ -220,17 +220,13 @@ TEST(RandomPlay, Snake) {
             } else {
                 run.input().playKeys(restlessArrows);
             }
-            run.frameReady();
-            const bool ended = snake::update(state);
-            standIn::clearLog();
-            snake::draw(state);
+            const bool ended = playGameFrame(run, state, snake::update, snake::draw);
 
             Invariants rules;
             expectSnakeRules(rules, before, state, ended, walls);
             expectGameDrawingInPlace(rules);
             expectTextFits(rules, snake::statusText(state), statusFontSize);
             run.frameDone(rules);
-            standIn::nextFrame();
 
             tally.meals += state.points - before.points;
             tally.ringWraps += state.headIndex < before.headIndex;

@@ -283,10 +283,7 @@ TEST(RandomPlay, TetrominoDrop) {
             } else {
                 run.input().playKeys(restlessKeys);
             }
-            run.frameReady();
-            const bool ended = tetromino::update(state);
-            standIn::clearLog();
-            tetromino::draw(state);
+            const bool ended = playGameFrame(run, state, tetromino::update, tetromino::draw);
 
             Invariants rules;
             expectPieceRules(rules, state);
@@ -297,7 +294,6 @@ TEST(RandomPlay, TetrominoDrop) {
             expectGameDrawingInPlace(rules);
             expectTextFits(rules, tetromino::pauseText(state), statusFontSize);
             run.frameDone(rules);
-            standIn::nextFrame();
 
             if (lockedThisFrame(before, state)) target = choosePlacement(state, run.input(), careless);
             if (before.started && lockedThisFrame(before, state)) {
