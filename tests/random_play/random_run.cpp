@@ -41,33 +41,20 @@ std::string replayCommand(uint64_t seed) {
            " --gtest_filter=" + test->test_suite_name() + "." + test->name();
 }
 
+struct KeyName {
+    int key;
+    const char* name;
+};
+constexpr KeyName keyNames[] = {
+    {KEY_LEFT, "Left"},   {KEY_RIGHT, "Right"}, {KEY_UP, "Up"},         {KEY_DOWN, "Down"},
+    {KEY_SPACE, "Space"}, {KEY_ENTER, "Enter"}, {KEY_ESCAPE, "Escape"}, {KEY_A, "A"},
+    {KEY_D, "D"},         {KEY_F, "F"},         {KEY_P, "P"},
+};
+
 const char* keyName(int key) {
-    switch (key) {
-        case KEY_LEFT:
-            return "Left";
-        case KEY_RIGHT:
-            return "Right";
-        case KEY_UP:
-            return "Up";
-        case KEY_DOWN:
-            return "Down";
-        case KEY_SPACE:
-            return "Space";
-        case KEY_ENTER:
-            return "Enter";
-        case KEY_ESCAPE:
-            return "Escape";
-        case KEY_A:
-            return "A";
-        case KEY_D:
-            return "D";
-        case KEY_F:
-            return "F";
-        case KEY_P:
-            return "P";
-        default:
-            return "?";
-    }
+    for (const KeyName& k : keyNames)
+        if (k.key == key) return k.name;
+    return "?";
 }
 
 std::string keyList(const std::bitset<512>& keys) {

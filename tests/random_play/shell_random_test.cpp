@@ -42,6 +42,11 @@ void startTetromino(void* state, uint64_t seed) {
 void startPills(void* state, uint64_t) { pills::start(*static_cast<pills::PillsState*>(state)); }
 void startBricks(void* state, uint64_t seed) { bricks::startSeeded(*static_cast<bricks::BricksState*>(state), seed); }
 
+const char* screenName(ScreenState screen) {
+    constexpr std::array<const char*, 4> names{"menu", "playing", "game-over", "paused"};
+    return names[static_cast<size_t>(screen)];
+}
+
 // One run of the program: its shell, its games and the journal of their calls.
 struct Program {
     explicit Program(Games kind) {
@@ -211,8 +216,8 @@ void expectContract(Invariants& rules, Program& program, ScreenState screenBefor
     for (int i = 0; i < journal.count; ++i) {
         const OperationCall& call = journal.calls[static_cast<size_t>(i)];
         if (call.operation == Operation::Start) {
-            rules.expect(screenBefore == ScreenState::Menu, "game %d started on screen %d", call.game,
-                         static_cast<int>(screenBefore));
+            rules.expect(screenBefore == ScreenState::Menu, "game %d started on the %s screen", call.game,
+                         screenName(screenBefore));
             program.started[call.game] = true;
         } else {
             rules.expect(program.started[call.game], "operation %d of game %d, which was never started",
@@ -223,14 +228,14 @@ void expectContract(Invariants& rules, Program& program, ScreenState screenBefor
         case ScreenState::Menu: {
             rules.expect(journal.count <= 2, "%d games started in one menu frame", journal.count);
             if (journal.count == 0) {
-                rules.expect(after == ScreenState::Menu, "the menu went to screen %d without a start",
-                             static_cast<int>(after));
+                rules.expect(after == ScreenState::Menu, "the menu went to the %s screen without a start",
+                             screenName(after));
             } else {
                 const int last = journal.calls[static_cast<size_t>(journal.count - 1)].game;
                 rules.expect(after == ScreenState::Playing && shell.currentGame == &shell.gameTable[last],
-                             "after starting game %d the shell plays game %d on screen %d", last,
+                             "after starting game %d the shell plays game %d on the %s screen", last,
                              shell.currentGame == nullptr ? -1 : program.gameIndex(shell.currentGame),
-                             static_cast<int>(after));
+                             screenName(after));
             }
             break;
         }
@@ -239,29 +244,29 @@ void expectContract(Invariants& rules, Program& program, ScreenState screenBefor
             rules.expect(updated || callsAre(journal, {Operation::Draw}, g),
                          "a playing frame called something else than update and draw of game %d", g);
             const bool ended = updated && journal.calls[0].ended;
-            rules.expect(ended == (after == ScreenState::GameOver), "update returned %d and the next screen is %d",
-                         ended, static_cast<int>(after));
-            rules.expect(updated || after == ScreenState::Paused, "a playing frame without update went on to screen %d",
-                         static_cast<int>(after));
+            rules.expect(ended == (after == ScreenState::GameOver),
+                         "update returned %d and the next screen is the %s screen", ended, screenName(after));
+            rules.expect(updated || after == ScreenState::Paused,
+                         "a playing frame without update went on to the %s screen", screenName(after));
             rules.expect(shell.currentGame == gameBefore, "the game changed while playing");
             break;
         }
         case ScreenState::Paused:
             rules.expect(callsAre(journal, {Operation::PauseText}, g) &&
                              (after == ScreenState::Paused || after == ScreenState::Playing),
-                         "a paused frame called %d operations and went on to screen %d", journal.count,
-                         static_cast<int>(after));
+                         "a paused frame called %d operations and went on to the %s screen", journal.count,
+                         screenName(after));
             break;
         case ScreenState::GameOver:
             rules.expect(callsAre(journal, {Operation::GameOverText}, g) &&
                              (after == ScreenState::GameOver || after == ScreenState::Menu),
-                         "a game-over frame called %d operations and went on to screen %d", journal.count,
-                         static_cast<int>(after));
+                         "a game-over frame called %d operations and went on to the %s screen", journal.count,
+                         screenName(after));
             break;
     }
     rules.expect(shell.selectedIndex >= 0 && shell.selectedIndex < gameCount, "entry %d selected", shell.selectedIndex);
-    rules.expect(after == ScreenState::Menu || shell.currentGame != nullptr, "screen %d without a game",
-                 static_cast<int>(after));
+    rules.expect(after == ScreenState::Menu || shell.currentGame != nullptr, "%s screen without a game",
+                 screenName(after));
 }
 
 bool anyCallOf(const Journal& journal, Operation operation) {
@@ -280,8 +285,8 @@ void expectPlayerSeesThePlay(Invariants& rules, Program& program, ScreenState sc
     if (screenBefore == ScreenState::Playing) {
         const bool updated = anyCallOf(program.journal, Operation::Update);
         rules.expect(updated == (frameTime <= longestPlayedFrame) && (updated || after == ScreenState::Paused),
-                     "a playing frame of %g s %s and went on to screen %d", static_cast<double>(frameTime),
-                     updated ? "played the game" : "did not play the game", static_cast<int>(after));
+                     "a playing frame of %g s %s and went on to the %s screen", static_cast<double>(frameTime),
+                     updated ? "played the game" : "did not play the game", screenName(after));
         program.resultShownFor = 0;
         program.resultShown = false;
     } else if (screenBefore == ScreenState::GameOver) {
