@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "tests/x_driver/running_program.h"
 #include "tests/x_driver/x_session.h"
@@ -26,12 +28,20 @@ struct CanvasView {
 };
 constexpr CanvasView initialView{0, 0, 1.5f};
 
+// The file named by the environment variable, or the build's own when it is unset: the tests can
+// check an installed or unpacked copy of what the build made.
+inline std::string fileUnderTest(const char* variable, const char* buildsOwn) {
+    const char* path = std::getenv(variable);
+    return path != nullptr && *path != '\0' ? path : buildsOwn;
+}
+inline std::string programUnderTest() { return fileUnderTest("QUILLMOOR_PROGRAM", QUILLMOOR_EXE); }
+
 class TheProgram : public ::testing::Test {
 protected:
     void SetUp() override { startProgram(); }
     void startProgram(const std::string& workingDirectory = {}) {
         const auto started = std::chrono::steady_clock::now();
-        program = std::make_unique<RunningProgram>(QUILLMOOR_EXE, std::vector<EnvironmentChange>{}, workingDirectory);
+        program = std::make_unique<RunningProgram>(programUnderTest(), std::vector<EnvironmentChange>{}, workingDirectory);
         ASSERT_TRUE(waitFor([&] {
             window = x.windowOf(program->pid());
             return window && showsMenu();

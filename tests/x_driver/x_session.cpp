@@ -80,6 +80,15 @@ std::string XSession::title(Window window) {
     return result;
 }
 
+std::string XSession::windowClass(Window window) {
+    XClassHint hint{};
+    std::string result;
+    if (XGetClassHint(display_, window, &hint) != 0 && hint.res_class != nullptr) result = hint.res_class;
+    if (hint.res_name != nullptr) XFree(hint.res_name);
+    if (hint.res_class != nullptr) XFree(hint.res_class);
+    return result;
+}
+
 void XSession::size(Window window, int& width, int& height) {
     XWindowAttributes attributes{};
     XGetWindowAttributes(display_, window, &attributes);

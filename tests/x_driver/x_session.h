@@ -40,6 +40,7 @@ public:
     // The mapped top-level window of the process, once it has one.
     std::optional<Window> windowOf(pid_t pid);
     std::string title(Window window);
+    std::string windowClass(Window window);  // the class half of WM_CLASS, which desktops match
     void size(Window window, int& width, int& height);
     void minimumSize(Window window, int& width, int& height);
     Capture capture(Window window);

@@ -1,0 +1,36 @@
+# Writes the machine-readable copyright file (Debian's copyright format 1.0) from the project's
+# LICENSE and the font's own licence file, so that neither text is kept twice.
+function(quillmoor_write_copyright output)
+  file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
+  string(FIND "${licence}" "Permission is hereby granted" mit_start)
+  string(FIND "${licence}" "\n\n" mit_end REVERSE)  # the last paragraph only points at the font's licence
+  math(EXPR mit_length "${mit_end} - ${mit_start}")
+  string(SUBSTRING "${licence}" ${mit_start} ${mit_length} mit)
+  string(REGEX REPLACE "\n\n" "\n.\n" mit "${mit}")
+  string(REGEX REPLACE "\n" "\n " mit " ${mit}")
+
+  # The font's file is already in this format; its first paragraph of files is the font itself.
+  file(READ ${PROJECT_SOURCE_DIR}/assets/DejaVuSansMono-LICENSE.txt font)
+  string(FIND "${font}" "Files: *\n" font_start)
+  string(SUBSTRING "${font}" ${font_start} -1 font)
+  string(FIND "${font}" "\n\n" font_end)
+  string(SUBSTRING "${font}" 0 ${font_end} font)
+  string(REPLACE "Files: *" "Files: assets/DejaVuSansMono.ttf" font "${font}")
+  string(REGEX REPLACE " +\n" "\n" font "${font}")
+
+  file(WRITE ${output}
+    "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+    "Upstream-Name: ${PROJECT_NAME}\n"
+    "Upstream-Contact: ${QUILLMOOR_PACKAGE_CONTACT}\n"
+    "Source: ${QUILLMOOR_HOMEPAGE}\n"
+    "Comment: The program is linked statically with raylib (Copyright (c) 2013-2026 Ramon\n"
+    " Santamaria) and GLFW (Copyright (c) 2002-2006 Marcus Geelnard, 2006-2019 Camilla Löwy),\n"
+    " both under the zlib licence.\n"
+    "\n"
+    "Files: *\n"
+    "Copyright: 2026 The Quillmoor developers\n"
+    "License: Expat\n"
+    "${mit}\n"
+    "\n"
+    "${font}\n")
+endfunction()
