@@ -23,7 +23,8 @@ prefix="$cache_root/glfw-${glfw_version}_raylib-${raylib_version}_${options_key}
 
 packages=(build-essential cmake pkg-config libx11-dev libxrandr-dev libxi-dev libxinerama-dev
   libxcursor-dev libgl-dev libgl1-mesa-dri)
-test_packages=(xvfb xauth libxtst-dev libgtest-dev)
+test_packages=(xvfb xauth libxtst-dev libgtest-dev
+  lintian desktop-file-utils appstream file librsvg2-bin libpng-dev)  # the install and package tests, the tour
 case "$purpose" in
   play) ;;
   test) packages+=("${test_packages[@]}") ;;

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Takes the pictures in docs/ anew: builds the tour of tests/screenshots, drives the real program
+# with it on a private Xvfb (where no desktop's windows get in the way) through every screen, and
+# replaces docs/*.png once every picture has been taken.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build_dir="$root/build/screenshots"
+"$root/scripts/build.sh" test "$build_dir" -DCMAKE_BUILD_TYPE=Release -- --target screenshot_tour
+
+pictures=$(mktemp -d)
+trap 'rm -rf "$pictures"' EXIT
+QUILLMOOR_SCREENSHOT_DIR="$pictures" xvfb-run -a -s "-screen 0 1400x1200x24 -nolisten tcp" \
+  "$build_dir/tests/screenshots/screenshot_tour" --gtest_brief=1
+rm -f "$root"/docs/*.png
+cp "$pictures"/*.png "$root/docs/"
+echo "screenshots: wrote $(cd "$pictures" && echo *.png) into docs/"
