@@ -1,0 +1,61 @@
+# shellcheck shell=bash
+# apt as deps.sh uses it: the machine's mirror, apt-get with progress lines, and the cause of a
+# failure read from apt's output. Sourced by deps.sh, after report.sh and root.sh.
+
+# The mirror that the machine's own apt already uses for the main archive.
+apt_mirror() {
+  # shellcheck disable=SC2016  # apt's own placeholders
+  apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(TARGET_OF)' 2>/dev/null |
+    awk '$3 == "deb" && $2 !~ /-(security|updates|backports)$/ { print $1; exit }'
+}
+
+# Runs apt-get ARGS as root with its output in LOG, printing progress lines under LABEL.
+apt_get_as_root() {
+  local log=$1 label=$2
+  shift 2
+  : >"$log"
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get -o APT::Status-Fd=1 -o Dpkg::Use-Pty=0 "$@" 2>&1 |
+    progress "$log" "$label"
+}
+
+network_trouble='Temporary failure resolving|Could not resolve|Could not connect|Unable to connect|Failed to connect|Network is unreachable|No route to host|Connection timed out|Connection failed'
+readonly network_trouble
+
+# Sets cause and next_step from what apt wrote into LOG (empty when it names no cause known here).
+# shellcheck disable=SC2034  # both are read by the caller
+apt_cause() {
+  local log=$1 where
+  cause="" next_step=""
+  if grep -q -E "$network_trouble" "$log"; then
+    where=$(grep -o -E "(Failed to fetch|Err:[0-9]+) [a-z+]+://[^/ ]+" "$log" | head -n 1 | awk '{ print $NF }')
+    cause="the package mirror ${where:-$(apt_mirror)} cannot be reached ($(grep -o -E "$network_trouble" "$log" | head -n 1))"
+    next_step="check the network connection (and any proxy in apt's configuration), then run this again"
+  elif grep -q -E "is not in the sudoers file|is not allowed to execute" "$log"; then
+    cause="sudo does not let $(id -un) run apt-get"
+    next_step="have an administrator install the packages above, then run this again"
+  elif grep -q -E "Could not get lock|Unable to acquire the dpkg frontend lock" "$log"; then
+    cause="another program is installing packages and holds apt's lock"
+    next_step="wait until it has finished, then run this again"
+  elif grep -q "dpkg was interrupted" "$log"; then
+    cause="an earlier package installation was interrupted"
+    next_step="run 'dpkg --configure -a' as root, then run this again"
+  elif grep -q -E "is expired|is not valid yet" "$log"; then
+    cause="a package index is out of date: $(grep -o -E "Release file for [^ ]+ is (expired|not valid yet)" "$log" | head -n 1)"
+    next_step="check the machine's clock and the mirror in /etc/apt/sources.list, then run this again"
+  elif grep -q "Unable to locate package" "$log"; then
+    cause="apt knows no package $(grep -o -E "Unable to locate package [^ ]+" "$log" | head -n 1 | awk '{ print $NF }')"
+    next_step="check that /etc/apt/sources.list names a Debian mirror with the main component, then run this again"
+  fi
+}
+
+# Why SUITE has no source index after an update whose output is LOG.
+suite_trouble() {
+  local log=$1 suite=$2 lines
+  lines=$(grep -E "/dists/$suite/|[ /]$suite (In)?Release" "$log" || true)
+  case $lines in
+    *"is expired"*) echo "index expired" ;;
+    *"is not valid yet"*) echo "index not valid yet" ;;
+    *"does not have a Release file"* | *"404"*) echo "missing on the mirror" ;;
+    *) if grep -q -E "$network_trouble" <<<"$lines"; then echo "mirror not reached"; else echo "index unreadable"; fi ;;
+  esac
+}
