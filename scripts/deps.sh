@@ -45,6 +45,9 @@ case "$purpose" in
   *) printf 'deps: unknown purpose "%s"; use play, package or test\n' "$purpose" >&2; exit 2 ;;
 esac
 mkdir -p "$logs"
+# The lines of a log that say what went wrong, for a failure's excerpt.
+apt_lines='^(E|W|Err):'
+build_lines='error|Error|\*\*\*'
 
 install_missing_packages() {
   local missing=() p started update_cause="" update_step=""
@@ -68,7 +71,7 @@ install_missing_packages() {
   started=$SECONDS
   say "installing ${missing[*]}"
   if ! apt_get_as_root "$logs/apt-install.log" packages install -y --no-install-recommends "${missing[@]}"; then
-    excerpt "$logs/apt-install.log"
+    excerpt "$logs/apt-install.log" "$apt_lines"
     apt_cause "$logs/apt-install.log"
     # Packages apt cannot find or fetch after a failed refresh: the refresh's cause is the cause.
     if [ -n "${update_cause:-}" ] && { [ -z "$cause" ] || [[ $cause == "apt knows no package"* ]]; }; then
@@ -113,16 +116,16 @@ fetch_sources() {
     if compgen -G "$work/lists/*_dists_${suite}_main_source_Sources*" >/dev/null; then
       readable+=("$suite")
     else
-      unreadable+=("$suite: $(suite_trouble "$logs/source-indexes.log" "$suite")")
+      unreadable+=("$suite ($(suite_trouble "$logs/source-indexes.log" "$suite"))")
     fi
   done
   if [ ${#readable[@]} -eq 0 ]; then
-    excerpt "$logs/source-indexes.log"
+    excerpt "$logs/source-indexes.log" "$apt_lines"
     apt_cause "$logs/source-indexes.log"
-    fail "no source index could be read ($(IFS=';'; echo "${unreadable[*]}")); ${next_step:-check the mirror $mirror, then run this again};" \
+    fail "no source index could be read: $(joined "${unreadable[@]}"); ${next_step:-check the mirror $mirror, then run this again};" \
       "apt's output: $logs/source-indexes.log"
   fi
-  [ ${#unreadable[@]} -eq 0 ] || say "left out the source index of $(IFS=';'; echo "${unreadable[*]}"); going on with ${readable[*]}"
+  [ ${#unreadable[@]} -eq 0 ] || say "left out the source indexes of $(joined "${unreadable[@]}"); going on with ${readable[*]}"
   took "read the source indexes of ${readable[*]}" "$started"
 
   : >"$logs/source-download.log"
@@ -138,11 +141,11 @@ fetch_source() {
     awk -F'|' '{ gsub(/ /, "", $2); split($3, where, " "); sub(/\/.*/, "", where[2]); print $2, where[2] }' |
     sort -u -k1,1 | sort -V -r -k1,1)
   if [ -z "$offered" ]; then
-    fail "no readable source suite offers $name (read: ${readable[*]}${unreadable:+; left out: $(IFS=';'; echo "${unreadable[*]}")});" \
+    fail "no readable source suite offers $name (read: ${readable[*]}${unreadable:+; left out: $(joined "${unreadable[@]}")});" \
       "$(missing_source_advice)"
   fi
   if ! grep -q "^$pinned " <<<"$offered"; then
-    say "$name $pinned is not offered; trying $(awk '{ printf "%s%s (%s)", NR > 1 ? ", " : "", $1, $2 }' <<<"$offered")"
+    say "$name $pinned is not offered; trying $(awk '{ printf "%s%s (%s)", (NR > 1 ? ", " : ""), $1, $2 }' <<<"$offered")"
   fi
   while read -r version suite; do
     started=$SECONDS
@@ -155,7 +158,7 @@ fetch_source() {
     fi
     say "$name $version from $suite could not be downloaded: $(grep -E '^(E|W): ' "$logs/source-download.log" | tail -n 1)"
     rm -rf "${dir:?}/$name-$version"
-  done < <(grep "^$pinned " <<<"$offered"; grep -v "^$pinned " <<<"$offered")
+  done < <(grep "^$pinned " <<<"$offered" || true; grep -v "^$pinned " <<<"$offered" || true)
   apt_cause "$logs/source-download.log"
   fail "no version of $name could be downloaded (${cause:-see the lines above}); ${next_step:-$(missing_source_advice)};" \
     "apt's output: $logs/source-download.log"
@@ -180,7 +183,7 @@ build_into_prefix() {
     -DCMAKE_PREFIX_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=ON "$@" >>"$build_log" 2>&1 &&
     cmake --build "$src/build" -j "$(nproc)" 2>&1 | progress "$build_log" "$name" &&
     cmake --install "$src/build" >>"$build_log" 2>&1; }; then
-    excerpt "$build_log" 12
+    excerpt "$build_log" "$build_lines" 6
     fail "building $name failed (the lines above say why); the whole log: $build_log"
   fi
   took "$name: built and installed" "$started"

@@ -18,17 +18,17 @@ apt_get_as_root() {
     progress "$log" "$label"
 }
 
-network_trouble='Temporary failure resolving|Could not resolve|Could not connect|Unable to connect|Failed to connect|Network is unreachable|No route to host|Connection timed out|Connection failed'
-readonly network_trouble
+readonly network_trouble='Temporary failure resolving|Could not resolve|Could not connect|Unable to connect|Failed to connect|Network is unreachable|No route to host|Connection timed out|Connection failed'
 
 # Sets cause and next_step from what apt wrote into LOG (empty when it names no cause known here).
 # shellcheck disable=SC2034  # both are read by the caller
 apt_cause() {
-  local log=$1 where
+  local log=$1 where trouble
   cause="" next_step=""
   if grep -q -E "$network_trouble" "$log"; then
     where=$(grep -o -E "(Failed to fetch|Err:[0-9]+) [a-z+]+://[^/ ]+" "$log" | head -n 1 | awk '{ print $NF }')
-    cause="the package mirror ${where:-$(apt_mirror)} cannot be reached ($(grep -o -E "$network_trouble" "$log" | head -n 1))"
+    trouble=$(grep -o -E "($network_trouble).*" "$log" | head -n 1)
+    cause="the package mirror ${where:-$(apt_mirror)} cannot be reached: ${trouble:0:80}"
     next_step="check the network connection (and any proxy in apt's configuration), then run this again"
   elif grep -q -E "is not in the sudoers file|is not allowed to execute" "$log"; then
     cause="sudo does not let $(id -un) run apt-get"

@@ -8,15 +8,20 @@ fail() {
   say "$@"
   exit 1
 }
+# The arguments joined by ", ".
+joined() {
+  local result=$1 item
+  shift
+  for item; do result+=", $item"; done
+  echo "$result"
+}
 # "deps: WHAT (N s)" for a stage that began when SECONDS read START.
 took() { say "$1 ($((SECONDS - $2)) s)"; }
 
-# The last lines of a log that say something (not apt's or dpkg's routine lines), indented.
+# The last lines of LOG that match PATTERN (an extended regular expression), indented.
 excerpt() {
-  grep -v -E '^(Get:|Hit:|Ign:|Reading |Building |Fetched |Selecting |Preparing |Unpacking |Setting up |Processing |\(Reading|\s*$)' "$1" |
-    tail -n "${2:-4}" | sed 's/^/  /' >&2 || true
+  grep -E -e "$2" "$1" | tail -n "${3:-4}" | sed 's/^/  /' >&2 || true
 }
-
 # Copies a command's output from standard input into LOG and prints a line each time a download,
 # an installation or a compilation gets another 20 % further (apt's status lines, from
 # APT::Status-Fd=1, and the build's "[ NN%]" lines), and a line after every ten quiet seconds.

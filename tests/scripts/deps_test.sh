@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# What scripts/deps.sh says when the set-up goes wrong, and while it works: it runs with
+# stand-ins for id, sudo, apt-get, apt-cache, dpkg-query, dpkg-source, pkg-config and cmake
+# (tests/scripts/stand_ins, which answer in the real tools' words) and an otherwise bare PATH.
+# Each case checks the exit status, that a failure's last line is one "deps:" line with its cause
+# and next step, that every log it names still exists, and the lines printed on the way.
+# Usage: deps_test.sh SOURCE_DIR
+set -uo pipefail
+source_dir=$(cd "$1" && pwd)
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# The real tools deps.sh needs besides the stand-ins; sudo is linked in only where a case has it.
+toolbox="$scratch/toolbox"
+mkdir -p "$toolbox"
+for tool in bash env cat grep sed awk head tail sort mkdir mktemp rm touch find basename dirname nproc; do
+  ln -s "$(command -v "$tool")" "$toolbox/$tool"
+done
+for stand_in in "$here"/stand_ins/*; do
+  [ "$(basename "$stand_in")" = sudo ] || ln -s "$stand_in" "$toolbox/$(basename "$stand_in")"
+done
+
+failures=0 cases=0
+out="" err="" status=0 name=""
+
+# run NAME PURPOSE [VAR=VALUE...]: deps.sh for PURPOSE with the stand-ins set by the assignments.
+run() {
+  name=$1
+  local purpose=$2 home="$scratch/home-$1" path=$toolbox
+  shift 2
+  mkdir -p "$home"
+  if [[ " $* " == *" FAKE_SUDO="* ]]; then
+    mkdir -p "$scratch/with-sudo"
+    ln -sf "$here/stand_ins/sudo" "$scratch/with-sudo/sudo"
+    path="$scratch/with-sudo:$toolbox"
+  fi
+  out="$scratch/$name.out" err="$scratch/$name.err"
+  env -i PATH="$path" HOME="$home" FAKE_UID=0 FAKE_USER=tester FAKE_INSTALLED=all FAKE_APT=ok \
+    FAKE_SUITES="trixie=ok forky=ok sid=ok" \
+    FAKE_SOURCES="glfw3 3.4-3 trixie;raylib 6.0+ds-2 forky;raylib 6.0+ds-2 sid" "$@" \
+    "$toolbox/bash" "$source_dir/scripts/deps.sh" "$purpose" >"$out" 2>"$err"
+  status=$?
+  cases=$((cases + 1))
+}
+
+complain() {
+  echo "FAIL [$name]: $*"
+  sed 's/^/    | /' "$err"
+  failures=$((failures + 1))
+}
+
+expect_status() { [ "$status" -eq "$1" ] || complain "exit status $status, expected $1"; }
+
+# The last line of the error output matches the pattern, and every log it names still exists.
+expect_last() {
+  local last path
+  last=$(tail -n 1 "$err")
+  [[ $last =~ ^deps:\  ]] || complain "the last line is not a deps: line: $last"
+  grep -q -E -e "$1" <<<"$last" || complain "the last line does not match /$1/: $last"
+  while read -r path; do
+    [ -z "$path" ] || [ -f "$path" ] || complain "the log it names is gone: $path"
+  done < <(grep -o -E '/[^ ;:]+\.log' <<<"$last")
+}
+
+expect_line() { grep -q -E -e "$1" "$err" || complain "no line matches /$1/"; }
+
+expect_at_most_lines() {
+  local lines
+  lines=$(wc -l <"$err")
+  [ "$lines" -le "$1" ] || complain "$lines lines printed, at most $1 expected"
+}
+
+# Installing system packages.
+run no-sudo play FAKE_UID=1000 FAKE_INSTALLED=none
+expect_status 1
+expect_last "installing needs root, and there is no sudo here: run this as root, or have root run: apt-get install build-essential cmake"
+
+run sudo-refuses-the-user play FAKE_UID=1000 FAKE_INSTALLED=none FAKE_SUDO=not-in-sudoers
+expect_status 1
+expect_last "sudo refused: tester may not use sudo on this machine; have an administrator run apt-get install build-essential .* \(or give tester sudo rights: adduser tester sudo\), then run this again$"
+
+run sudo-without-terminal play FAKE_UID=1000 FAKE_INSTALLED=none FAKE_SUDO=no-terminal
+expect_status 1
+expect_last "sudo needs tester's password and there is no terminal to type it in: run this from a terminal, or as root"
+
+run sudo-wrong-password play FAKE_UID=1000 FAKE_INSTALLED=none FAKE_SUDO=wrong-password
+expect_status 1
+expect_last "sudo did not accept the password"
+
+run mirror-unreachable play FAKE_INSTALLED=none FAKE_APT=offline
+expect_status 1
+expect_line "could not refresh the package lists \(the package mirror http://deb.debian.org cannot be reached"
+expect_line "^  E: Unable to fetch some archives"
+expect_last "package installation failed: the package mirror http://deb.debian.org cannot be reached: Temporary failure resolving .deb.debian.org.; check the network connection.*apt's output: /.*/apt-install.log$"
+expect_at_most_lines 12
+
+run apt-locked play FAKE_INSTALLED=none FAKE_APT=locked
+expect_status 1
+expect_last "another program is installing packages and holds apt's lock; wait until it has finished"
+
+# Only what the purpose needs is installed: Xvfb and GoogleTest for testing, not for playing.
+run play-installs-for-playing play FAKE_INSTALLED=none
+expect_status 0
+expect_line "^deps: [0-9]+ system packages to install for play: build-essential"
+grep -q -E "xvfb|libgtest-dev|lintian" "$err" && complain "play installs test packages"
+run test-installs-for-testing test FAKE_INSTALLED=none
+expect_status 0
+expect_line "^deps: [0-9]+ system packages to install for test: .*xvfb .*libgtest-dev .*lintian"
+
+# A talking set-up: apt's progress, then the sources, then the build, each stage timed.
+run progress play FAKE_UID=1000 FAKE_INSTALLED=none FAKE_SUDO=allowed
+expect_status 0
+expect_line "^deps: packages: Need to get 9052 kB of archives\.$"
+expect_line "^deps: packages: downloading 100 % \([0-9]+ s\)$"
+expect_line "^deps: packages: installing 100 % \([0-9]+ s\)$"
+expect_line "^deps: installed [0-9]+ packages \([0-9]+ s\)$"
+expect_line "^deps: downloaded and unpacked the glfw3 3.4-3 source from trixie \([0-9]+ s\)$"
+expect_line "^deps: raylib-6.0\+ds: compiling 80 % \([0-9]+ s\)$"
+expect_line "^deps: GLFW and raylib are ready \([0-9]+ s\)$"
+[[ $(tail -n 1 "$out") == */quillmoor/glfw-3.4-3_raylib-6.0+ds-2 ]] || complain "the last line of the output is not the prefix"
+
+# Source suites whose index is expired or missing are left out; the next version is tried.
+run suites-left-out play FAKE_SUITES="trixie=missing forky=expired sid=ok" \
+  FAKE_SOURCES="glfw3 3.4-3 trixie;glfw3 3.5.1-1 sid;glfw3 3.4-4 sid;raylib 6.0+ds-2 sid" \
+  FAKE_UNDOWNLOADABLE="glfw3=3.5.1-1"
+expect_status 0
+expect_line "^deps: left out the source indexes of trixie \(missing on the mirror\), forky \(index expired\); going on with sid$"
+expect_line "^deps: glfw3 3.4-3 is not offered; trying 3.5.1-1 \(sid\), 3.4-4 \(sid\)$"
+expect_line "^deps: glfw3 3.5.1-1 from sid could not be downloaded: E: Failed to fetch .* 404  Not Found"
+expect_line "^deps: downloaded and unpacked the glfw3 3.4-4 source from sid"
+
+run only-in-expired-suites play FAKE_SUITES="trixie=ok forky=expired sid=expired"
+expect_status 1
+expect_last "no readable source suite offers raylib \(read: trixie; left out: forky \(index expired\), sid \(index expired\)\); an expired index means a wrong clock or a frozen snapshot mirror"
+
+run sources-unreachable play FAKE_SUITES="trixie=offline forky=offline sid=offline"
+expect_status 1
+expect_last "no source index could be read: trixie \(mirror not reached\), forky \(mirror not reached\), sid \(mirror not reached\); check the network connection.*apt's output: /.*/source-indexes.log$"
+
+run build-fails play FAKE_BUILD=fail
+expect_status 1
+expect_line "^  .*rcore.c:512:3: error: unknown type name"
+expect_last "building raylib-6.0\+ds failed \(the lines above say why\); the whole log: /.*/build.log$"
+
+echo "deps.sh: $cases cases, $failures failed"
+[ "$failures" -eq 0 ]
