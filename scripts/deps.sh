@@ -18,6 +18,8 @@ source "$scripts/deps/report.sh"
 source "$scripts/deps/root.sh"
 # shellcheck source=deps/apt.sh
 source "$scripts/deps/apt.sh"
+# shellcheck source=deps/sources.sh
+source "$scripts/deps/sources.sh"
 
 glfw_version="3.4-3"
 raylib_version="6.0+ds-2"
@@ -80,97 +82,13 @@ install_missing_packages() {
     fail "package installation failed: ${cause:-apt-get install ended with an error}; ${next_step:-the lines above say why};" \
       "apt's output: $logs/apt-install.log"
   fi
-  took "installed ${#missing[@]} packages" "$started"
+  took "installed the ${#missing[@]} packages with what they need" "$started"
 }
 
 system_raylib_is_recent() {
   local v
   v=$(pkg-config --modversion raylib 2>/dev/null) || return 1
   dpkg --compare-versions "$v" ge 5.6
-}
-
-suites=(trixie forky sid)
-
-# Reads the source indexes of the suites from the machine's mirror into WORK and fetches and
-# unpacks both source packages there. A suite whose index is expired, not valid yet or missing is
-# left out; a version that cannot be downloaded gives way to the next one offered.
-fetch_sources() {
-  local work=$1 mirror suite started
-  mirror=$(apt_mirror)
-  [ -n "$mirror" ] || fail "no Debian mirror found in the machine's apt sources; add one to /etc/apt/sources.list, then run this again"
-  mkdir -p "$work/lists/partial" "$work/cache/archives/partial" "$work/src"
-  : > "$work/sources.list"
-  for suite in "${suites[@]}"; do
-    echo "deb-src $mirror $suite main" >> "$work/sources.list"
-  done
-  apt_opts=(-o Dir::Etc::SourceList="$work/sources.list" -o Dir::Etc::SourceParts=/dev/null
-    -o Dir::State::Lists="$work/lists" -o Dir::Cache="$work/cache" -o Debug::NoLocking=1)
-  [ "$(id -u)" -eq 0 ] && apt_opts+=(-o APT::Sandbox::User=root)
-
-  started=$SECONDS
-  say "reading the source package indexes of ${suites[*]} from $mirror"
-  : >"$logs/source-indexes.log"
-  apt-get "${apt_opts[@]}" -o APT::Status-Fd=1 update 2>&1 | progress "$logs/source-indexes.log" "source indexes" || true
-  readable=() unreadable=()
-  for suite in "${suites[@]}"; do
-    if compgen -G "$work/lists/*_dists_${suite}_main_source_Sources*" >/dev/null; then
-      readable+=("$suite")
-    else
-      unreadable+=("$suite ($(suite_trouble "$logs/source-indexes.log" "$suite"))")
-    fi
-  done
-  if [ ${#readable[@]} -eq 0 ]; then
-    excerpt "$logs/source-indexes.log" "$apt_lines"
-    apt_cause "$logs/source-indexes.log"
-    fail "no source index could be read: $(joined "${unreadable[@]}"); ${next_step:-check the mirror $mirror, then run this again};" \
-      "apt's output: $logs/source-indexes.log"
-  fi
-  [ ${#unreadable[@]} -eq 0 ] || say "left out the source indexes of $(joined "${unreadable[@]}"); going on with ${readable[*]}"
-  took "read the source indexes of ${readable[*]}" "$started"
-
-  : >"$logs/source-download.log"
-  fetch_source "$work/src" glfw3 "$glfw_version"
-  fetch_source "$work/src" raylib "$raylib_version"
-}
-
-# Downloads source package NAME into a folder of its own under DIR and unpacks it there: the
-# pinned VERSION when a readable suite offers it, else the newest offered that downloads.
-fetch_source() {
-  local dir=$1 name=$2 pinned=$3 offered version suite started
-  offered=$(apt-cache "${apt_opts[@]}" madison "$name" 2>/dev/null |
-    awk -F'|' '{ gsub(/ /, "", $2); split($3, where, " "); sub(/\/.*/, "", where[2]); print $2, where[2] }' |
-    sort -u -k1,1 | sort -V -r -k1,1)
-  if [ -z "$offered" ]; then
-    fail "no readable source suite offers $name (read: ${readable[*]}${unreadable:+; left out: $(joined "${unreadable[@]}")});" \
-      "$(missing_source_advice)"
-  fi
-  if ! grep -q "^$pinned " <<<"$offered"; then
-    say "$name $pinned is not offered; trying $(awk '{ printf "%s%s (%s)", (NR > 1 ? ", " : ""), $1, $2 }' <<<"$offered")"
-  fi
-  while read -r version suite; do
-    started=$SECONDS
-    mkdir -p "$dir/$name-$version"
-    if (cd "$dir/$name-$version" && apt-get "${apt_opts[@]}" source --download-only "$name=$version" >>"$logs/source-download.log" 2>&1); then
-      (cd "$dir/$name-$version" && dpkg-source --no-check -x ./*.dsc >>"$logs/source-download.log" 2>&1) ||
-        fail "the $name $version source package would not unpack; its output: $logs/source-download.log"
-      took "downloaded and unpacked the $name $version source from $suite" "$started"
-      return
-    fi
-    say "$name $version from $suite could not be downloaded: $(grep -E '^(E|W): ' "$logs/source-download.log" | tail -n 1)"
-    rm -rf "${dir:?}/$name-$version"
-  done < <(grep "^$pinned " <<<"$offered" || true; grep -v "^$pinned " <<<"$offered" || true)
-  apt_cause "$logs/source-download.log"
-  fail "no version of $name could be downloaded (${cause:-see the lines above}); ${next_step:-$(missing_source_advice)};" \
-    "apt's output: $logs/source-download.log"
-}
-
-missing_source_advice() {
-  if [[ ${unreadable[*]} == *expired* ]]; then
-    echo "an expired index means a wrong clock or a frozen snapshot mirror: correct the clock, or let apt take" \
-      "the snapshot's indexes (Acquire::Check-Valid-Until \"false\" in /etc/apt/apt.conf.d/), then run this again"
-  else
-    echo "install a raylib of 5.6 or later and pass its prefix to CMake (-DCMAKE_PREFIX_PATH), or run this again later"
-  fi
 }
 
 build_into_prefix() {
@@ -193,7 +111,7 @@ build_raylib() {
   local started=$SECONDS
   build_dir=$(mktemp -d "$cache_root/build.XXXXXX")
   trap 'rm -rf "$build_dir"' EXIT
-  fetch_sources "$build_dir"
+  fetch_sources "$build_dir" "$glfw_version" "$raylib_version"
   build_log="$logs/build.log"
   : >"$build_log"
   say "building GLFW and raylib into $prefix (about a minute; log: $build_log)"

@@ -114,7 +114,7 @@ expect_status 0
 expect_line "^deps: packages: Need to get 9052 kB of archives\.$"
 expect_line "^deps: packages: downloading 100 % \([0-9]+ s\)$"
 expect_line "^deps: packages: installing 100 % \([0-9]+ s\)$"
-expect_line "^deps: installed [0-9]+ packages \([0-9]+ s\)$"
+expect_line "^deps: installed the [0-9]+ packages with what they need \([0-9]+ s\)$"
 expect_line "^deps: downloaded and unpacked the glfw3 3.4-3 source from trixie \([0-9]+ s\)$"
 expect_line "^deps: raylib-6.0\+ds: compiling 80 % \([0-9]+ s\)$"
 expect_line "^deps: GLFW and raylib are ready \([0-9]+ s\)$"
@@ -125,14 +125,22 @@ run suites-left-out play FAKE_SUITES="trixie=missing forky=expired sid=ok" \
   FAKE_SOURCES="glfw3 3.4-3 trixie;glfw3 3.5.1-1 sid;glfw3 3.4-4 sid;raylib 6.0+ds-2 sid" \
   FAKE_UNDOWNLOADABLE="glfw3=3.5.1-1"
 expect_status 0
-expect_line "^deps: left out the source indexes of trixie \(missing on the mirror\), forky \(index expired\); going on with sid$"
+expect_line "^deps: left out the source indexes of trixie \(missing on the mirror\)$"
 expect_line "^deps: glfw3 3.4-3 is not offered; trying 3.5.1-1 \(sid\), 3.4-4 \(sid\)$"
 expect_line "^deps: glfw3 3.5.1-1 from sid could not be downloaded: E: Failed to fetch .* 404  Not Found"
 expect_line "^deps: downloaded and unpacked the glfw3 3.4-4 source from sid"
 
-run only-in-expired-suites play FAKE_SUITES="trixie=ok forky=expired sid=expired"
+# An expired index gives only the pinned version; the next version is tried only from current ones.
+run pin-from-expired-suite play FAKE_SUITES="trixie=ok forky=expired sid=expired"
+expect_status 0
+expect_line "^deps: the source indexes of forky, sid have expired; only a pinned version will be taken from them$"
+expect_line "^deps: raylib 6.0\+ds-2 is offered only by an expired index \(forky\); taking it from there"
+expect_line "^deps: downloaded and unpacked the raylib 6.0\+ds-2 source from forky"
+
+run only-other-versions-in-expired-suites play FAKE_SUITES="trixie=ok forky=missing sid=expired" \
+  FAKE_SOURCES="glfw3 3.4-3 trixie;raylib 6.1-1 sid"
 expect_status 1
-expect_last "no readable source suite offers raylib \(read: trixie; left out: forky \(index expired\), sid \(index expired\)\); an expired index means a wrong clock or a frozen snapshot mirror"
+expect_last "no current source index offers raylib \(read: trixie\), nor do the expired ones of sid offer raylib 6.0\+ds-2; left out: forky \(missing on the mirror\); expired indexes mean a wrong clock or a frozen snapshot mirror: check the clock, or install a raylib of 5.6 or later"
 
 run sources-unreachable play FAKE_SUITES="trixie=offline forky=offline sid=offline"
 expect_status 1
