@@ -20,14 +20,18 @@ apt_get_as_root() {
 
 readonly network_trouble='Temporary failure resolving|Could not resolve|Could not connect|Unable to connect|Failed to connect|Network is unreachable|No route to host|Connection timed out|Connection failed'
 
+# The first part of FILE that matches PATTERN (an extended regular expression). Unlike a pipe into
+# head, it never leaves grep writing into a closed pipe, which pipefail would count as a failure.
+first_match() { { grep -m 1 -o -E -e "$1" "$2" || true; } | awk 'NR == 1'; }
+
 # Sets cause and next_step from what apt wrote into LOG (empty when it names no cause known here).
 # shellcheck disable=SC2034  # both are read by the caller
 apt_cause() {
   local log=$1 where trouble
   cause="" next_step=""
   if grep -q -E "$network_trouble" "$log"; then
-    where=$(grep -o -E "(Failed to fetch|Err:[0-9]+) [a-z+]+://[^/ ]+" "$log" | head -n 1 | awk '{ print $NF }')
-    trouble=$(grep -o -E "($network_trouble).*" "$log" | head -n 1)
+    where=$(first_match "(Failed to fetch|Err:[0-9]+) [a-z+]+://[^/ ]+" "$log" | awk '{ print $NF }')
+    trouble=$(first_match "($network_trouble).*" "$log")
     cause="the package mirror ${where:-$(apt_mirror)} cannot be reached: ${trouble:0:80}"
     next_step="check the network connection (and any proxy in apt's configuration), then run this again"
   elif grep -q -E "is not in the sudoers file|is not allowed to execute" "$log"; then
@@ -40,10 +44,10 @@ apt_cause() {
     cause="an earlier package installation was interrupted"
     next_step="run 'dpkg --configure -a' as root, then run this again"
   elif grep -q -E "is expired|is not valid yet" "$log"; then
-    cause="a package index is out of date: $(grep -o -E "Release file for [^ ]+ is (expired|not valid yet)" "$log" | head -n 1)"
+    cause="a package index is out of date: $(first_match "Release file for [^ ]+ is (expired|not valid yet)" "$log")"
     next_step="check the machine's clock and the mirror in /etc/apt/sources.list, then run this again"
   elif grep -q "Unable to locate package" "$log"; then
-    cause="apt knows no package $(grep -o -E "Unable to locate package [^ ]+" "$log" | head -n 1 | awk '{ print $NF }')"
+    cause="apt knows no package $(first_match "Unable to locate package [^ ]+" "$log" | awk '{ print $NF }')"
     next_step="check that /etc/apt/sources.list names a Debian mirror with the main component, then run this again"
   fi
 }

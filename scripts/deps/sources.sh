@@ -75,7 +75,7 @@ fetch_sources() {
 # one "VERSION SUITE" a line, newest first.
 offered() {
   local -n apt_options=$2
-  apt-cache "${apt_options[@]}" madison "$1" 2>/dev/null |
+  { apt-cache "${apt_options[@]}" madison "$1" 2>/dev/null || true; } |
     awk -F'|' '{ gsub(/ /, "", $2); split($3, where, " "); sub(/\/.*/, "", where[2]); print $2, where[2] }' |
     sort -u -k1,1 | sort -V -r -k1,1
 }

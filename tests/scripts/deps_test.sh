@@ -14,7 +14,7 @@ trap 'rm -rf "$scratch"' EXIT
 # The real tools deps.sh needs besides the stand-ins; sudo is linked in only where a case has it.
 toolbox="$scratch/toolbox"
 mkdir -p "$toolbox"
-for tool in bash env cat grep sed awk head tail sort mkdir mktemp rm touch find basename dirname nproc; do
+for tool in bash env cat grep sed awk head tail sort seq mkdir mktemp rm touch find basename dirname nproc; do
   ln -s "$(command -v "$tool")" "$toolbox/$tool"
 done
 for stand_in in "$here"/stand_ins/*; do
