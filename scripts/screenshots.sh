@@ -9,7 +9,7 @@ build_dir="$root/build/screenshots"
 
 pictures=$(mktemp -d)
 trap 'rm -rf "$pictures"' EXIT
-QUILLMOOR_SCREENSHOT_DIR="$pictures" xvfb-run -a -s "-screen 0 1400x1200x24 -nolisten tcp" \
+QUILLMOOR_SCREENSHOT_DIR="$pictures" xvfb-run -a -s "-screen 0 1400x1200x24 -nolisten tcp -noreset" \
   "$build_dir/tests/screenshots/screenshot_tour" --gtest_brief=1
 rm -f "$root"/docs/*.png
 cp "$pictures"/*.png "$root/docs/"
