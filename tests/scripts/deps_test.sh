@@ -14,7 +14,7 @@ trap 'rm -rf "$scratch"' EXIT
 # The real tools deps.sh needs besides the stand-ins; sudo is linked in only where a case has it.
 toolbox="$scratch/toolbox"
 mkdir -p "$toolbox"
-for tool in bash env cat grep sed awk head tail sort seq mkdir mktemp rm touch find basename dirname nproc; do
+for tool in bash env cat grep sed awk head tail cut sort seq sha256sum mkdir mktemp rm touch find basename dirname nproc; do
   ln -s "$(command -v "$tool")" "$toolbox/$tool"
 done
 for stand_in in "$here"/stand_ins/*; do
@@ -118,7 +118,7 @@ expect_line "^deps: installed the [0-9]+ packages with what they need \([0-9]+ s
 expect_line "^deps: downloaded and unpacked the glfw3 3.4-3 source from trixie \([0-9]+ s\)$"
 expect_line "^deps: raylib-6.0\+ds: compiling 80 % \([0-9]+ s\)$"
 expect_line "^deps: GLFW and raylib are ready \([0-9]+ s\)$"
-[[ $(tail -n 1 "$out") == */quillmoor/glfw-3.4-3_raylib-6.0+ds-2 ]] || complain "the last line of the output is not the prefix"
+[[ $(tail -n 1 "$out") == */quillmoor/glfw-3.4-3_raylib-6.0+ds-2_* ]] || complain "the last line of the output is not the prefix"
 
 # Source suites whose index is expired or missing are left out; the next version is tried.
 run suites-left-out play FAKE_SUITES="trixie=missing forky=expired sid=ok" \
