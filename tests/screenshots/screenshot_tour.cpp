@@ -44,6 +44,8 @@ protected:
         std::optional<Capture> seen;
         ASSERT_TRUE(waitFor(
             [&] {
+                // A stall of the machine pauses the game; the tour plays on.
+                if (showsPause()) x.tapKey(XK_p);
                 Capture s = shot();
                 if (!shows(s)) return false;
                 seen = std::move(s);
