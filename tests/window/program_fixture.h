@@ -41,7 +41,8 @@ protected:
     void SetUp() override { startProgram(); }
     void startProgram(const std::string& workingDirectory = {}) {
         const auto started = std::chrono::steady_clock::now();
-        program = std::make_unique<RunningProgram>(programUnderTest(), std::vector<EnvironmentChange>{}, workingDirectory);
+        program =
+            std::make_unique<RunningProgram>(programUnderTest(), std::vector<EnvironmentChange>{}, workingDirectory);
         ASSERT_TRUE(waitFor([&] {
             window = x.windowOf(program->pid());
             return window && showsMenu();
