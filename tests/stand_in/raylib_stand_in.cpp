@@ -21,20 +21,29 @@ struct World {
     Vector2 mouseScale{1, 1};
     std::array<GlyphInfo, 95> glyphs{};
     std::array<Rectangle, 95> glyphRecs{};
+    bool recording = true;
+    unsigned long long calls = 0;
+    Record scratch{};  // what an unrecorded call writes into
     World() { log.reserve(logCapacity); }
 };
 
-World& world() {
+// Inlined, so that a call with recording off costs next to nothing.
+[[gnu::always_inline]] inline World& world() {
     static World w;
     return w;
 }
 
-Record& record(Call call) {
-    World& w = world();
+Record& appended(World& w, Call call) {
     if (w.log.size() == logCapacity) w.log.clear();  // a long run without clearLog keeps the newest
     w.log.push_back(Record{});
     w.log.back().call = call;
     return w.log.back();
+}
+
+Record& record(Call call) {
+    World& w = world();
+    ++w.calls;
+    return w.recording ? appended(w, call) : w.scratch;
 }
 
 Rectangle rectOf(int x, int y, int width, int height) {
@@ -43,7 +52,7 @@ Rectangle rectOf(int x, int y, int width, int height) {
 }
 
 void copyText(Record& r, const char* text) {
-    std::snprintf(r.text, sizeof r.text, "%s", text);
+    if (world().recording) std::snprintf(r.text, sizeof r.text, "%s", text);
 }
 
 }  // namespace
@@ -56,6 +65,8 @@ void reset() {
     w.log.clear();
     w.mouseOffset = {0, 0};
     w.mouseScale = {1, 1};
+    w.recording = true;
+    w.calls = 0;
 }
 
 void nextFrame() {
@@ -79,6 +90,9 @@ std::vector<Record> callsOf(Call call) {
                  [call](const Record& r) { return r.call == call; });
     return out;
 }
+
+void setRecording(bool on) { world().recording = on; }
+unsigned long long callCount() { return world().calls; }
 
 std::vector<std::string> textsDrawn() {
     std::vector<std::string> out;
@@ -176,8 +190,8 @@ void DrawTexturePro(Texture2D, Rectangle source, Rectangle dest, Vector2 origin,
 }
 
 // Fonts: glyph data that advances 28 pixels at the 64-pixel load size.
-GlyphInfo* LoadFontData(const unsigned char*, int dataSize, int fontSize, const int*, int codepointCount,
-                        int type, int* glyphCount) {
+GlyphInfo* LoadFontData(const unsigned char*, int dataSize, int fontSize, const int*, int codepointCount, int type,
+                        int* glyphCount) {
     standIn::Record& r = record(Call::LoadFontData);
     r.a = dataSize;
     r.b = type;

@@ -62,6 +62,11 @@ void clearLog();
 std::vector<Record> callsOf(Call call);
 std::vector<std::string> textsDrawn();
 
+// Benchmarks switch recording off: the calls are then only counted, so that the stand-in costs
+// next to nothing beside the code it drives. reset() switches it back on.
+void setRecording(bool on);
+unsigned long long callCount();  // recordable calls since reset(), whether recorded or not
+
 // Characters advance 28/64 of the font size, so that widths are easy to state.
 inline constexpr float advancePerSize = 28.0f / 64.0f;
 

@@ -1,0 +1,144 @@
+// What the collection's own code costs a frame, with raylib replaced by the stand-in (recording
+// off, so that it only counts calls): whole frames of every screen in a busy state, and Snake's
+// update and draw apart, at growing lengths.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "bench/frame_cost/budget_reporter.h"
+#include "bench/frame_cost/scenes.h"
+
+namespace {
+
+using benchmark::Counter;
+using frameCost::Scene;
+
+bool anyFailed = false;
+
+bool reached(benchmark::State& st, const Scene& scene) {
+    if (scene.failure.empty()) return true;
+    anyFailed = true;
+    st.SkipWithError(scene.failure.c_str());
+    return false;
+}
+
+void reportFacts(benchmark::State& st, const Scene& scene, unsigned long long calls) {
+    st.counters["raylib_calls"] = Counter(static_cast<double>(calls), Counter::kAvgIterations);
+    for (const auto& [name, value] : scene.facts) st.counters[name] = value;
+}
+
+// The calls one step makes, for the complexity fit: the cells drawn, for Snake.
+template <typename Step>
+int64_t callsOfOne(Scene& scene, Step step) {
+    scene.restore();
+    const unsigned long long before = standIn::callCount();
+    step();
+    const unsigned long long calls = standIn::callCount() - before;
+    scene.restore();
+    return static_cast<int64_t>(calls);
+}
+
+// One benchmark iteration is one frame of the scene's script, over and over; going back to the
+// scene's start once a script has run out copies one game record (a few kilobytes), a few
+// nanoseconds a frame at most.
+template <typename Step>
+void replay(benchmark::State& st, Scene& scene, Step step) {
+    if (!reached(st, scene)) return;
+    scene.restore();
+    const unsigned long long before = standIn::callCount();
+    size_t frame = 0;
+    for (auto _ : st) {
+        scene.play(frame, step);
+        if (++frame == scene.frames()) {
+            scene.restore();
+            frame = 0;
+        }
+    }
+    reportFacts(st, scene, standIn::callCount() - before);
+}
+
+void wholeFrameOf(benchmark::State& st, Scene& scene) { replay(st, scene, frameCost::wholeFrame); }
+
+void snakeFrame(benchmark::State& st) {
+    Scene& scene = frameCost::snakeScene(static_cast<uint64_t>(st.range(0)));
+    if (!reached(st, scene)) return;
+    st.SetComplexityN(callsOfOne(scene, [] { snake::draw(frameCost::collection().records.snake); }));
+    wholeFrameOf(st, scene);
+}
+
+void snakeUpdate(benchmark::State& st) {
+    Scene& scene = frameCost::snakeScene(static_cast<uint64_t>(st.range(0)));
+    if (!reached(st, scene)) return;
+    snake::SnakeState& state = frameCost::collection().records.snake;
+    st.SetComplexityN(callsOfOne(scene, [&] { snake::draw(state); }));
+    replay(st, scene, [&] {
+        benchmark::DoNotOptimize(snake::update(state));
+        standIn::nextFrame();
+    });
+}
+
+void snakeDraw(benchmark::State& st) {
+    Scene& scene = frameCost::snakeScene(static_cast<uint64_t>(st.range(0)));
+    if (!reached(st, scene)) return;
+    const snake::SnakeState& state = frameCost::collection().records.snake;
+    const int64_t cells = callsOfOne(scene, [&] { snake::draw(state); });
+    st.SetComplexityN(cells);
+    scene.restore();
+    for (auto _ : st) snake::draw(state);
+    reportFacts(st, scene, static_cast<unsigned long long>(cells) * st.iterations());
+}
+
+// What the stand-in itself adds to every counted call.
+void standInCall(benchmark::State& st) {
+    for (auto _ : st) DrawRectangle(0, 0, 16, 16, BLACK);
+}
+
+void registerAll() {
+    using benchmark::RegisterBenchmark;
+    const auto scene = [](const char* name, Scene& (*which)()) {
+        RegisterBenchmark(name, [which](benchmark::State& st) { wholeFrameOf(st, which()); });
+    };
+    scene("Frame/Menu", frameCost::menuScene);
+    RegisterBenchmark("Frame/Snake", snakeFrame)
+        ->ArgName("length")
+        ->Arg(1)
+        ->Arg(100)
+        ->Arg(400)
+        ->Arg(800)
+        ->Complexity(benchmark::oN);
+    scene("Frame/TetrominoDrop/HalfFullBoard", frameCost::tetrominoHalfFullScene);
+    scene("Frame/BricksAndPaddle/AllBricksInFlight", frameCost::bricksAllBricksScene);
+    scene("Frame/BricksAndPaddle/FastBall", frameCost::bricksFastBallScene);
+    scene("Frame/PillsAndViruses", frameCost::pillsScene);
+    scene("Frame/Paused", frameCost::pausedScene);
+    scene("Frame/GameOver", frameCost::gameOverScene);
+    RegisterBenchmark("SnakeUpdate", snakeUpdate)
+        ->ArgName("length")
+        ->Arg(1)
+        ->Arg(100)
+        ->Arg(400)
+        ->Arg(800)
+        ->Complexity(benchmark::o1);
+    RegisterBenchmark("SnakeDraw", snakeDraw)
+        ->ArgName("length")
+        ->Arg(1)
+        ->Arg(100)
+        ->Arg(400)
+        ->Arg(800)
+        ->Complexity(benchmark::oN);
+    RegisterBenchmark("StandIn/OneCall", standInCall);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    registerAll();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    frameCost::BudgetReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    if (anyFailed) std::fputs("frame_cost: a busy state was not reached by its scripted play\n", stderr);
+    return anyFailed ? 1 : 0;
+}
