@@ -1,0 +1,222 @@
+#include "bench/pipeline/frame_watch.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+#include <poll.h>
+
+#include <stdexcept>
+#include <vector>
+
+namespace pipeline {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::optional<pid_t> pidOf(Display* display, Window window) {
+    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::optional<pid_t> pid;
+    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after, &data) ==
+            Success &&
+        data != nullptr && items == 1)
+        pid = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data));
+    if (data != nullptr) XFree(data);
+    return pid;
+}
+
+bool isViewable(Display* display, Window window) {
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(display, window, &attributes) != 0 && attributes.map_state == IsViewable;
+}
+
+struct SerialBefore {
+    int type;
+    Window window;
+    unsigned long serial;
+};
+
+}  // namespace
+
+FrameWatch::FrameWatch() : display_(XOpenDisplay(nullptr)) {
+    if (display_ == nullptr) throw std::runtime_error("cannot open the X display named by DISPLAY");
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    int damageError = 0, major = 0, minor = 0, xtestEvent = 0, xtestError = 0;
+    if (!XDamageQueryExtension(display_, &damageEvent_, &damageError))
+        throw std::runtime_error("the X server has no DAMAGE extension");
+    if (!XTestQueryExtension(display_, &xtestEvent, &xtestError, &major, &minor))
+        throw std::runtime_error("the X server has no XTEST extension");
+    own_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
+    XSelectInput(display_, own_, PropertyChangeMask);
+    XSync(display_, False);
+}
+
+FrameWatch::~FrameWatch() {
+    unwatch();
+    XDestroyWindow(display_, own_);
+    XCloseDisplay(display_);
+}
+
+void FrameWatch::noticeNewWindows() {
+    XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
+    XSync(display_, False);
+}
+
+std::optional<Window> FrameWatch::watch(pid_t pid, Milliseconds timeout) {
+    unwatch();
+    const auto deadline = Clock::now() + timeout;
+    Window found = 0;
+    // A window mapped before noticeNewWindows took effect is found among the existing ones.
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count) != 0) {
+        for (unsigned int i = 0; i < count && found == 0; ++i)
+            if (pidOf(display_, children[i]) == pid && isViewable(display_, children[i])) found = children[i];
+        if (children != nullptr) XFree(children);
+    }
+    while (found == 0 && waitForEvent(deadline)) {
+        XEvent event;
+        XNextEvent(display_, &event);
+        if (event.type == MapNotify && pidOf(display_, event.xmap.window) == pid) found = event.xmap.window;
+    }
+    if (found == 0) return std::nullopt;
+    watched_ = found;
+    damage_ = XDamageCreate(display_, watched_, XDamageReportRawRectangles);
+    XSync(display_, False);
+    return watched_;
+}
+
+void FrameWatch::unwatch() {
+    if (damage_ != 0) XDamageDestroy(display_, damage_);
+    damage_ = 0;
+    watched_ = 0;
+    XSync(display_, False);
+    XEvent event;
+    while (XCheckTypedEvent(display_, damageEvent_ + XDamageNotify, &event)) {
+    }
+}
+
+bool FrameWatch::waitForEvent(Clock::time_point deadline) {
+    while (XPending(display_) == 0) {
+        const auto left = std::chrono::duration_cast<Milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) return false;
+        pollfd fd{ConnectionNumber(display_), POLLIN, 0};
+        poll(&fd, 1, static_cast<int>(left.count()));
+    }
+    return true;
+}
+
+std::optional<PresentedFrame> FrameWatch::nextFrame(Milliseconds timeout) {
+    const auto deadline = Clock::now() + timeout;
+    while (waitForEvent(deadline)) {
+        XEvent event;
+        XNextEvent(display_, &event);
+        if (event.type != damageEvent_ + XDamageNotify) continue;
+        const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+        // One image put can arrive as several rectangles; the last of them closes the frame.
+        if (damage.drawable != watched_ || damage.more) continue;
+        return PresentedFrame{damage.timestamp, damage.serial};
+    }
+    return std::nullopt;
+}
+
+void FrameWatch::forgetFrames() {
+    XSync(display_, False);
+    while (XPending(display_) > 0) {
+        XEvent event;
+        XNextEvent(display_, &event);
+    }
+}
+
+int FrameWatch::countFrames(Clock::duration span) {
+    forgetFrames();
+    const auto end = Clock::now() + span;
+    int frames = 0;
+    while (Clock::now() < end)
+        if (nextFrame(std::chrono::duration_cast<Milliseconds>(end - Clock::now()) + Milliseconds(1))) ++frames;
+    // Frames the server presented before the span ended but that are still on their way.
+    XSync(display_, False);
+    while (nextFrame(Milliseconds(0))) ++frames;
+    return frames;
+}
+
+Capture FrameWatch::grab(Region region) {
+    XImage* image = XGetImage(display_, watched_, region.x, region.y, static_cast<unsigned>(region.width),
+                              static_cast<unsigned>(region.height), AllPlanes, ZPixmap);
+    if (image == nullptr) return Capture(0, 0, {});
+    std::vector<Rgb> pixels(static_cast<size_t>(region.width) * static_cast<size_t>(region.height));
+    for (int y = 0; y < region.height; ++y) {
+        for (int x = 0; x < region.width; ++x) {
+            const unsigned long p = XGetPixel(image, x, y);
+            pixels[static_cast<size_t>(y) * region.width + x] =
+                Rgb{static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
+        }
+    }
+    XDestroyImage(image);
+    return Capture(region.width, region.height, std::move(pixels));
+}
+
+std::optional<FirstShown> FrameWatch::firstFrameShowing(Region region, const std::function<bool(const Capture&)>& shows,
+                                                        Milliseconds timeout) {
+    const auto deadline = Clock::now() + timeout;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<Milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) return std::nullopt;
+        std::optional<PresentedFrame> frame = nextFrame(left);
+        if (!frame) return std::nullopt;
+        FirstShown candidate{frame->serverMs, 0};
+        // The server answers requests in order, so the image shows exactly the frames whose
+        // events it sent before it took the image: those with a serial below the image's request.
+        const unsigned long imageRequest = NextRequest(display_);
+        const Capture image = grab(region);
+        SerialBefore before{damageEvent_ + XDamageNotify, watched_, imageRequest};
+        XEvent event;
+        while (XCheckIfEvent(
+            display_, &event,
+            [](Display*, XEvent* e, XPointer arg) -> Bool {
+                const auto* b = reinterpret_cast<const SerialBefore*>(arg);
+                const auto* d = reinterpret_cast<const XDamageNotifyEvent*>(e);
+                return e->type == b->type && d->drawable == b->window && !d->more && d->serial < b->serial;
+            },
+            reinterpret_cast<XPointer>(&before))) {
+            ++candidate.uncertain;
+        }
+        if (shows(image)) return candidate;
+    }
+}
+
+Time FrameWatch::serverNow() {
+    const Atom clock = XInternAtom(display_, "QUILLMOOR_CLOCK", False);
+    XChangeProperty(display_, own_, clock, XA_INTEGER, 32, PropModeReplace, nullptr, 0);
+    XEvent event;
+    XWindowEvent(display_, own_, PropertyChangeMask, &event);
+    return event.xproperty.time;
+}
+
+Time FrameWatch::pressKey(unsigned long keysym) {
+    // The property change goes first in the same batch, so its time is the press's to the millisecond.
+    const Atom clock = XInternAtom(display_, "QUILLMOOR_CLOCK", False);
+    XChangeProperty(display_, own_, clock, XA_INTEGER, 32, PropModeReplace, nullptr, 0);
+    XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, keysym), True, 0);
+    XFlush(display_);
+    XEvent event;
+    XWindowEvent(display_, own_, PropertyChangeMask, &event);
+    return event.xproperty.time;
+}
+
+void FrameWatch::releaseKey(unsigned long keysym) {
+    XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, keysym), False, 0);
+    XFlush(display_);
+}
+
+void FrameWatch::raiseAndFocus(Window window) {
+    XRaiseWindow(display_, window);
+    XSetInputFocus(display_, window, RevertToParent, CurrentTime);
+    XSync(display_, False);
+}
+
+}  // namespace pipeline

@@ -1,0 +1,108 @@
+// The collection's real pipeline beside its floor, measured from outside on an X display.
+// Usage: pipeline_bench frames|latency|counting [--repetitions N] [--seconds S]
+//                       [--screens menu,snake,paused,gameover,tetromino,pills,bricks] [--server-pid PID]
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "bench/pipeline/machine.h"
+#include "bench/pipeline/modes.h"
+
+namespace {
+
+using pipeline::Screen;
+
+constexpr const char* usage =
+    "usage: pipeline_bench frames|latency|counting [--repetitions N] [--seconds S]\n"
+    "         [--screens menu,snake,paused,gameover,tetromino,pills,bricks] [--server-pid PID]\n";
+
+struct ScreenName {
+    const char* name;
+    Screen screen;
+};
+constexpr ScreenName screenNames[] = {
+    {"menu", Screen::Menu},         {"snake", Screen::Snake},         {"paused", Screen::Paused},
+    {"gameover", Screen::GameOver}, {"tetromino", Screen::Tetromino}, {"pills", Screen::Pills},
+    {"bricks", Screen::Bricks},
+};
+
+std::vector<Screen> parseScreens(const std::string& list) {
+    std::vector<Screen> screens;
+    std::istringstream in(list);
+    std::string name;
+    while (std::getline(in, name, ',')) {
+        bool known = false;
+        for (const ScreenName& s : screenNames) {
+            if (name != s.name) continue;
+            screens.push_back(s.screen);
+            known = true;
+        }
+        if (!known) throw std::invalid_argument("unknown screen " + name);
+    }
+    // In the order the program visits them.
+    std::vector<Screen> ordered;
+    for (Screen s : pipeline::allScreens)
+        for (Screen wanted : screens)
+            if (s == wanted) ordered.push_back(s);
+    return ordered;
+}
+
+pipeline::Options parse(int argc, char** argv) {
+    pipeline::Options options;
+    options.program = QUILLMOOR_EXE;
+    options.floor = QUILLMOOR_FLOOR_EXE;
+    options.screens.assign(std::begin(pipeline::allScreens), std::end(pipeline::allScreens));
+    for (int i = 2; i < argc; ++i) {
+        const std::string flag = argv[i];
+        if (i + 1 >= argc) throw std::invalid_argument(flag + " needs a value");
+        const std::string value = argv[++i];
+        if (flag == "--repetitions") {
+            options.repetitions = std::stoi(value);
+        } else if (flag == "--seconds") {
+            options.seconds = std::stod(value);
+        } else if (flag == "--screens") {
+            options.screens = parseScreens(value);
+        } else if (flag == "--server-pid") {
+            options.serverPid = static_cast<pid_t>(std::stol(value));
+        } else {
+            throw std::invalid_argument("unknown option " + flag);
+        }
+    }
+    if (options.repetitions < 1 || options.seconds <= 0 || options.screens.empty())
+        throw std::invalid_argument("repetitions, seconds and screens must not be empty or zero");
+    return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fputs(usage, stderr);
+        return 2;
+    }
+    pipeline::Options options;
+    try {
+        options = parse(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "pipeline_bench: %s\n%s", e.what(), usage);
+        return 2;
+    }
+    std::printf("CPU: %s; cores allowed: %s; load average: %s; display %s\n", pipeline::cpuModel().c_str(),
+                pipeline::coresAllowed().c_str(), pipeline::loadAverage().c_str(),
+                std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "none");
+    std::fflush(stdout);
+    const std::string mode = argv[1];
+    try {
+        if (mode == "frames") return pipeline::measureFrames(options);
+        if (mode == "latency") return pipeline::measureLatency(options);
+        if (mode == "counting") return pipeline::checkCounting(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "pipeline_bench: %s\n", e.what());
+        return 1;
+    }
+    std::fputs(usage, stderr);
+    return 2;
+}

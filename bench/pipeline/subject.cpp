@@ -1,0 +1,47 @@
+#include "bench/pipeline/subject.h"
+
+#include <signal.h>
+
+namespace pipeline {
+
+namespace {
+
+// A few pixels in the middle of the window, which both programs fill with their canvas.
+constexpr Region middle{380, 400, 8, 8};
+
+bool notBlack(const Capture& c) { return c.countNear(0, 0, c.width(), c.height(), Rgb{0, 0, 0}, 8) == 0; }
+
+}  // namespace
+
+std::optional<FirstShown> Subject::start() {
+    watch_.noticeNewWindows();
+    program_ = std::make_unique<RunningProgram>(path_);
+    held_ = false;
+    const std::optional<Window> window = watch_.watch(program_->pid(), std::chrono::seconds(20));
+    if (!window) return std::nullopt;
+    window_ = *window;
+    return watch_.firstFrameShowing(middle, notBlack, std::chrono::seconds(20));
+}
+
+void Subject::show() {
+    // Focused before it runs again, so that it never runs a frame without the focus.
+    watch_.raiseAndFocus(window_);
+    if (held_) kill(program_->pid(), SIGCONT);
+    held_ = false;
+    watch_.watch(program_->pid(), std::chrono::seconds(5));
+}
+
+void Subject::hold() {
+    kill(program_->pid(), SIGSTOP);
+    held_ = true;
+}
+
+int Subject::close() {
+    if (held_) kill(program_->pid(), SIGCONT);
+    held_ = false;
+    session_.requestClose(window_);
+    const std::optional<int> status = program_->waitForExit(std::chrono::seconds(20));
+    return status ? *status : -1;
+}
+
+}  // namespace pipeline

@@ -1,0 +1,46 @@
+// One program under measurement, the collection or its floor: started, its window found and
+// watched, stopped and continued while the other one is measured, and closed again.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "bench/pipeline/frame_watch.h"
+#include "tests/x_driver/running_program.h"
+#include "tests/x_driver/x_session.h"
+
+namespace pipeline {
+
+class Subject {
+public:
+    Subject(std::string name, std::string path, FrameWatch& watch, XSession& session)
+        : name_(std::move(name)), path_(std::move(path)), watch_(watch), session_(session) {}
+
+    const std::string& name() const { return name_; }
+    // Starts the program and waits for its first frame with a picture (the server paints the new
+    // window black on its own first, which is no frame of the program's); none when none came.
+    std::optional<FirstShown> start();
+    // Runs it again, its window on top and focused, and watches its frames.
+    void show();
+    // Stops it where it is (SIGSTOP), so that it uses no CPU while the other one is measured.
+    void hold();
+    // Asks it to close as the desktop would and waits for it to end; its exit status.
+    int close();
+
+    pid_t pid() const { return program_->pid(); }
+    Window window() const { return window_; }
+    std::string errorOutput() const { return program_ ? program_->errorOutput() : ""; }
+
+private:
+    std::string name_, path_;
+    FrameWatch& watch_;
+    XSession& session_;
+    std::unique_ptr<RunningProgram> program_;
+    Window window_ = 0;
+    bool held_ = false;
+};
+
+}  // namespace pipeline
