@@ -27,7 +27,7 @@ int checkCounting(const Options& options) {
     XSession session;
     int failures = 0;
     for (int turn = 0; turn < options.repetitions; ++turn) {
-        Subject floor("floor", options.floor, watch, session);
+        Subject floor("floor", options.floor, floorPicture, watch, session);
         const std::optional<FirstShown> first = floor.start();
         if (!first) {
             std::fprintf(stderr, "counting: the floor showed no first frame\n");

@@ -63,8 +63,8 @@ public:
     Turns(const Options& options, FrameWatch& watch, XSession& session)
         : options_(options),
           watch_(watch),
-          real_("collection", options.program, watch, session),
-          floor_("floor", options.floor, watch, session),
+          real_("collection", options.program, menuPicture, watch, session),
+          floor_("floor", options.floor, floorPicture, watch, session),
           screens_(session, watch) {}
 
     bool start() {

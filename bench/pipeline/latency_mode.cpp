@@ -11,6 +11,7 @@
 
 #include "bench/pipeline/machine.h"
 #include "bench/pipeline/modes.h"
+#include "bench/pipeline/pictures.h"
 #include "bench/pipeline/spread.h"
 #include "bench/pipeline/subject.h"
 
@@ -26,18 +27,6 @@ constexpr milliseconds keyHeld{100};  // raylib samples keys once a frame
 constexpr milliseconds betweenKeys{250};
 constexpr milliseconds effectTimeout{1500};
 constexpr int pressAttempts = 3;  // a press that shows nothing is counted as lost and made again
-
-constexpr Rgb background{235, 235, 235};
-constexpr int tolerance = 8;
-
-// Canvas (200, 200)-(300, 300) in the window at its initial size.
-constexpr Region middle{300, 300, 150, 150};
-// The menu's title band.
-constexpr Region menuTitle{0, 48, 768, 48};
-
-bool allBackground(const Capture& c) {
-    return c.countNear(0, 0, c.width(), c.height(), background, tolerance) == c.width() * c.height();
-}
 
 // The driver's clock on the server's, in milliseconds.
 double serverOffsetMs(FrameWatch& watch) {
@@ -64,15 +53,8 @@ std::optional<StartUp> startUp(FrameWatch& watch, const std::string& path, bool 
     const Clock::time_point spawned = Clock::now();
     RunningProgram program(path);
     if (!watch.watch(program.pid(), milliseconds(20000))) return std::nullopt;
-    // A window that has presented nothing yet reads black.
-    const auto shows = [collection](const Capture& c) {
-        if (!collection) return allBackground(c);
-        const int all = c.width() * c.height();
-        return c.countNear(0, 0, c.width(), c.height(), Rgb{0, 0, 0}, tolerance) > 300 &&
-               c.countNear(0, 0, c.width(), c.height(), background, tolerance) > all / 2;
-    };
-    const std::optional<FirstShown> first =
-        watch.firstFrameShowing(collection ? menuTitle : middle, shows, milliseconds(20000));
+    const Picture picture = collection ? menuPicture : floorPicture;
+    const std::optional<FirstShown> first = watch.firstFrameShowing(picture.region, picture.shows, milliseconds(20000));
     XSession session;
     if (std::optional<Window> w = session.windowOf(program.pid())) session.requestClose(*w);
     program.waitForExit(milliseconds(20000));
@@ -128,8 +110,8 @@ int measureLatency(const Options& options) {
     }
 
     XSession session;
-    Subject real("collection", options.program, watch, session);
-    Subject floor("floor", options.floor, watch, session);
+    Subject real("collection", options.program, menuPicture, watch, session);
+    Subject floor("floor", options.floor, floorPicture, watch, session);
     if (!real.start() || !floor.start()) {
         std::fprintf(stderr, "pipeline: the programs did not start and show their first frames\n");
         return 1;
@@ -149,9 +131,10 @@ int measureLatency(const Options& options) {
             bool& shown = collection ? secondSelected : marked;
             const bool want = !shown;
             const unsigned long key = collection && !want ? XK_Up : XK_Down;
-            const Region region = collection ? CollectionScreens::secondEntry() : middle;
+            const Region region = collection ? CollectionScreens::secondEntry() : titleBand;
             const auto shows = [collection, want](const Capture& c) {
-                return (collection ? CollectionScreens::secondEntrySelected(c) : !allBackground(c)) == want;
+                if (collection) return CollectionScreens::secondEntrySelected(c) == want;
+                return want ? showsFloorMarked(c) : showsFloorCanvas(c);
             };
             std::optional<KeyEffect> effect;
             for (int attempt = 0; attempt < pressAttempts && !effect; ++attempt) {

@@ -4,15 +4,6 @@
 
 namespace pipeline {
 
-namespace {
-
-// A few pixels in the middle of the window, which both programs fill with their canvas.
-constexpr Region middle{380, 400, 8, 8};
-
-bool notBlack(const Capture& c) { return c.countNear(0, 0, c.width(), c.height(), Rgb{0, 0, 0}, 8) == 0; }
-
-}  // namespace
-
 std::optional<FirstShown> Subject::start() {
     watch_.noticeNewWindows();
     program_ = std::make_unique<RunningProgram>(path_);
@@ -20,7 +11,7 @@ std::optional<FirstShown> Subject::start() {
     const std::optional<Window> window = watch_.watch(program_->pid(), std::chrono::seconds(20));
     if (!window) return std::nullopt;
     window_ = *window;
-    return watch_.firstFrameShowing(middle, notBlack, std::chrono::seconds(20));
+    return watch_.firstFrameShowing(first_.region, first_.shows, std::chrono::seconds(20));
 }
 
 void Subject::show() {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench/pipeline/frame_watch.h"
+#include "bench/pipeline/pictures.h"
 #include "tests/x_driver/running_program.h"
 #include "tests/x_driver/x_session.h"
 
@@ -16,12 +17,12 @@ namespace pipeline {
 
 class Subject {
 public:
-    Subject(std::string name, std::string path, FrameWatch& watch, XSession& session)
-        : name_(std::move(name)), path_(std::move(path)), watch_(watch), session_(session) {}
+    Subject(std::string name, std::string path, Picture first, FrameWatch& watch, XSession& session)
+        : name_(std::move(name)), path_(std::move(path)), first_(first), watch_(watch), session_(session) {}
 
     const std::string& name() const { return name_; }
-    // Starts the program and waits for its first frame with a picture (the server paints the new
-    // window black on its own first, which is no frame of the program's); none when none came.
+    // Starts the program and waits for its first frame that shows `first` (the server paints the
+    // new window on its own before that, which is no frame of the program's); none when none came.
     std::optional<FirstShown> start();
     // Runs it again, its window on top and focused, and watches its frames.
     void show();
@@ -36,6 +37,7 @@ public:
 
 private:
     std::string name_, path_;
+    Picture first_;
     FrameWatch& watch_;
     XSession& session_;
     std::unique_ptr<RunningProgram> program_;
