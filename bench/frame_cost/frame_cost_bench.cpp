@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "bench/frame_cost/budget_reporter.h"
+#include "bench/frame_cost/coverage.h"
 #include "bench/frame_cost/scenes.h"
 
 namespace {
@@ -58,7 +59,12 @@ void replay(benchmark::State& st, Scene& scene, Step step) {
     reportFacts(st, scene, standIn::callCount() - before);
 }
 
-void wholeFrameOf(benchmark::State& st, Scene& scene) { replay(st, scene, frameCost::wholeFrame); }
+void wholeFrameOf(benchmark::State& st, Scene& scene) {
+    if (!reached(st, scene)) return;
+    const double covered = frameCost::coveredPixels(scene);
+    replay(st, scene, frameCost::wholeFrame);
+    st.counters["covered_px"] = covered;
+}
 
 void snakeFrame(benchmark::State& st) {
     Scene& scene = frameCost::snakeScene(static_cast<uint64_t>(st.range(0)));
