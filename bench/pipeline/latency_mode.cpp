@@ -26,7 +26,9 @@ constexpr double startUpGoal = 1.2;
 constexpr milliseconds keyHeld{100};  // raylib samples keys once a frame
 constexpr milliseconds betweenKeys{250};
 constexpr milliseconds effectTimeout{1500};
-constexpr int pressAttempts = 3;  // a press that shows nothing is counted as lost and made again
+constexpr int pressAttempts = 3;
+constexpr int pressesPerTurn = 5;  // a key's latency varies within a frame, so it takes more samples  // a press that
+                                   // shows nothing is counted as lost and made again
 
 // The driver's clock on the server's, in milliseconds.
 double serverOffsetMs(FrameWatch& watch) {
@@ -82,6 +84,25 @@ std::optional<KeyEffect> keyLatency(FrameWatch& watch, unsigned long key, Region
     return KeyEffect{static_cast<double>(first->serverMs) - static_cast<double>(at), first->uncertain};
 }
 
+// One press on the program shown now, made again while it shows nothing. Down and Up move the
+// menu's selection to the second entry and back; Down changes the floor's colour.
+std::optional<KeyEffect> pressAndSee(FrameWatch& watch, bool collection, bool& shown, int& lostPresses) {
+    const bool want = !shown;
+    const unsigned long key = collection && !want ? XK_Up : XK_Down;
+    const Region region = collection ? CollectionScreens::secondEntry() : titleBand;
+    const auto shows = [collection, want](const Capture& c) {
+        if (collection) return CollectionScreens::secondEntrySelected(c) == want;
+        return want ? showsFloorMarked(c) : showsFloorCanvas(c);
+    };
+    std::optional<KeyEffect> effect;
+    for (int attempt = 0; attempt < pressAttempts && !effect; ++attempt) {
+        effect = keyLatency(watch, key, region, shows);
+        lostPresses += !effect;
+    }
+    if (effect) shown = want;
+    return effect;
+}
+
 void printRow(const char* what, const Spread& real, const Spread& floor, const std::string& verdict) {
     std::printf("| %s | %s | %s | %s |\n", what, real.text(1).c_str(), floor.text(1).c_str(), verdict.c_str());
 }
@@ -127,28 +148,17 @@ int measureLatency(const Options& options) {
             Subject& subject = collection ? real : floor;
             subject.show();
             watch.countFrames(std::chrono::milliseconds(300));
-            // Down and Up move the menu's selection there and back; Down changes the floor's colour.
-            bool& shown = collection ? secondSelected : marked;
-            const bool want = !shown;
-            const unsigned long key = collection && !want ? XK_Up : XK_Down;
-            const Region region = collection ? CollectionScreens::secondEntry() : titleBand;
-            const auto shows = [collection, want](const Capture& c) {
-                if (collection) return CollectionScreens::secondEntrySelected(c) == want;
-                return want ? showsFloorMarked(c) : showsFloorCanvas(c);
-            };
-            std::optional<KeyEffect> effect;
-            for (int attempt = 0; attempt < pressAttempts && !effect; ++attempt) {
-                effect = keyLatency(watch, key, region, shows);
-                lostPresses += !effect;
+            for (int press = 0; press < pressesPerTurn; ++press) {
+                const std::optional<KeyEffect> effect =
+                    pressAndSee(watch, collection, collection ? secondSelected : marked, lostPresses);
+                if (!effect) {
+                    std::fprintf(stderr, "pipeline: key presses showed no effect on %s\n", subject.name().c_str());
+                    return 1;
+                }
+                (collection ? realKey : floorKey).add(effect->ms);
+                ambiguous += effect->uncertain > 0;
             }
             subject.hold();
-            if (!effect) {
-                std::fprintf(stderr, "pipeline: key presses showed no effect on %s\n", subject.name().c_str());
-                return 1;
-            }
-            shown = want;
-            (collection ? realKey : floorKey).add(effect->ms);
-            ambiguous += effect->uncertain > 0;
         }
     }
     real.close();
@@ -165,10 +175,12 @@ int measureLatency(const Options& options) {
                   framePeriodMs, keyExtra <= framePeriodMs ? "met" : "missed");
     printRow("key press to the first frame showing its effect", realKey, floorKey, verdict);
     std::printf(
-        "\nMedian (smallest–largest) of %d turns each. Measurements in which several frames arrived between "
+        "\nMedian (smallest–largest) of %d start-ups and %d key presses each. Measurements in which several frames "
+        "arrived between "
         "two reads of the pixels, so that the time given is that of the earliest of them: %d. Key presses that "
         "showed nothing within %lld ms and were made again: %d.\n",
-        options.repetitions, ambiguous, static_cast<long long>(effectTimeout.count()), lostPresses);
+        options.repetitions, options.repetitions * pressesPerTurn, ambiguous,
+        static_cast<long long>(effectTimeout.count()), lostPresses);
     std::printf("load average at the end: %s\n", loadAverage().c_str());
     return 0;
 }
