@@ -100,39 +100,26 @@ void standInCall(benchmark::State& st) {
     for (auto _ : st) DrawRectangle(0, 0, 16, 16, BLACK);
 }
 
+// The four Snake lengths, with the fit of the cost against the cells drawn.
+void atSnakeLengths(benchmark::internal::Benchmark* b, benchmark::BigO fit) {
+    b->ArgName("length")->Arg(1)->Arg(100)->Arg(400)->Arg(800)->Complexity(fit);
+}
+
 void registerAll() {
     using benchmark::RegisterBenchmark;
     const auto scene = [](const char* name, Scene& (*which)()) {
         RegisterBenchmark(name, [which](benchmark::State& st) { wholeFrameOf(st, which()); });
     };
     scene("Frame/Menu", frameCost::menuScene);
-    RegisterBenchmark("Frame/Snake", snakeFrame)
-        ->ArgName("length")
-        ->Arg(1)
-        ->Arg(100)
-        ->Arg(400)
-        ->Arg(800)
-        ->Complexity(benchmark::oN);
+    atSnakeLengths(RegisterBenchmark("Frame/Snake", snakeFrame), benchmark::oN);
     scene("Frame/TetrominoDrop/HalfFullBoard", frameCost::tetrominoHalfFullScene);
     scene("Frame/BricksAndPaddle/AllBricksInFlight", frameCost::bricksAllBricksScene);
     scene("Frame/BricksAndPaddle/FastBall", frameCost::bricksFastBallScene);
     scene("Frame/PillsAndViruses", frameCost::pillsScene);
     scene("Frame/Paused", frameCost::pausedScene);
     scene("Frame/GameOver", frameCost::gameOverScene);
-    RegisterBenchmark("SnakeUpdate", snakeUpdate)
-        ->ArgName("length")
-        ->Arg(1)
-        ->Arg(100)
-        ->Arg(400)
-        ->Arg(800)
-        ->Complexity(benchmark::o1);
-    RegisterBenchmark("SnakeDraw", snakeDraw)
-        ->ArgName("length")
-        ->Arg(1)
-        ->Arg(100)
-        ->Arg(400)
-        ->Arg(800)
-        ->Complexity(benchmark::oN);
+    atSnakeLengths(RegisterBenchmark("SnakeUpdate", snakeUpdate), benchmark::o1);
+    atSnakeLengths(RegisterBenchmark("SnakeDraw", snakeDraw), benchmark::oN);
     RegisterBenchmark("StandIn/OneCall", standInCall);
 }
 
