@@ -1,7 +1,8 @@
 // The floor under the collection's frame: a bare raylib program with the same window (size,
-// flags, minimum size, frame rate) and the same canvas (size, filter, letterboxed presentation),
-// whose canvas holds nothing but its clear. Down changes the clear's colour, so that key latency
-// can be measured on it as on the menu. On leaving it prints how many frames it presented.
+// flags, minimum size, frame rate) and the same canvas (size, filter, wrap, letterboxed
+// presentation), whose canvas holds nothing but its clear. Down changes the clear's colour, so
+// that key latency can be measured on it as on the menu. On leaving it prints how many frames it
+// presented.
 #include <raylib.h>
 
 #include <cstdio>
@@ -25,6 +26,7 @@ int main() {
     SetExitKey(KEY_NULL);
     const RenderTexture2D canvas = LoadRenderTexture(canvasWidth, canvasHeight);
     SetTextureFilter(canvas.texture, TEXTURE_FILTER_BILINEAR);
+    SetTextureWrap(canvas.texture, TEXTURE_WRAP_CLAMP);
     SetTargetFPS(targetFps);
 
     bool marked = false;

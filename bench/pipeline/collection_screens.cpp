@@ -105,6 +105,15 @@ bool CollectionScreens::tap(unsigned long keysym, bool (CollectionScreens::*then
     return waitFor([&] { return (this->*then)(); }, std::chrono::seconds(10));
 }
 
+// The result ignores Enter for its first half second, so a press too soon is made again.
+bool CollectionScreens::leaveResult() {
+    for (int press = 0; press < 3; ++press) {
+        keys_.tapKey(XK_Return);
+        if (waitFor([&] { return showsMenu(); }, std::chrono::seconds(2))) return true;
+    }
+    return false;
+}
+
 bool CollectionScreens::select(int entry) {
     for (int presses = 0; presses < 4 && selectedEntry() != entry; ++presses) {
         const int before = selectedEntry();
@@ -130,8 +139,7 @@ bool CollectionScreens::advanceTo(Screen screen) {
             // Straight ahead to the left until it runs into a wall or an obstacle.
             return tap(XK_p, &CollectionScreens::showsSnake) && tap(XK_Left, &CollectionScreens::showsGameOver);
         case Screen::Tetromino:
-            if (!tap(XK_Return, &CollectionScreens::showsMenu) || !start(1, &CollectionScreens::showsTetromino))
-                return false;
+            if (!leaveResult() || !start(1, &CollectionScreens::showsTetromino)) return false;
             for (int drop = 0; drop <= hardDrops; ++drop) keys_.tapKey(XK_space);  // the first one starts
             return waitFor([&] { return showsStackedBlocks(); }, std::chrono::seconds(10));
         case Screen::Pills:

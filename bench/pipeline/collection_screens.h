@@ -42,6 +42,7 @@ private:
     bool select(int entry);
     bool start(int entry, bool (CollectionScreens::*shown)());
     bool tap(unsigned long keysym, bool (CollectionScreens::*then)());
+    bool leaveResult();
 
     bool showsSnake();
     bool showsPaused();

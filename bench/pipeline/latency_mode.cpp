@@ -26,9 +26,7 @@ constexpr double startUpGoal = 1.2;
 constexpr milliseconds keyHeld{100};  // raylib samples keys once a frame
 constexpr milliseconds betweenKeys{250};
 constexpr milliseconds effectTimeout{1500};
-constexpr int pressAttempts = 3;
-constexpr int pressesPerTurn = 5;  // a key's latency varies within a frame, so it takes more samples  // a press that
-                                   // shows nothing is counted as lost and made again
+constexpr int pressAttempts = 3;  // a press that shows nothing is counted as lost and made again
 
 // The driver's clock on the server's, in milliseconds.
 double serverOffsetMs(FrameWatch& watch) {
@@ -148,7 +146,7 @@ int measureLatency(const Options& options) {
             Subject& subject = collection ? real : floor;
             subject.show();
             watch.countFrames(std::chrono::milliseconds(300));
-            for (int press = 0; press < pressesPerTurn; ++press) {
+            for (int press = 0; press < options.presses; ++press) {
                 const std::optional<KeyEffect> effect =
                     pressAndSee(watch, collection, collection ? secondSelected : marked, lostPresses);
                 if (!effect) {
@@ -179,7 +177,7 @@ int measureLatency(const Options& options) {
         "arrived between "
         "two reads of the pixels, so that the time given is that of the earliest of them: %d. Key presses that "
         "showed nothing within %lld ms and were made again: %d.\n",
-        options.repetitions, options.repetitions * pressesPerTurn, ambiguous,
+        options.repetitions, options.repetitions * options.presses, ambiguous,
         static_cast<long long>(effectTimeout.count()), lostPresses);
     std::printf("load average at the end: %s\n", loadAverage().c_str());
     return 0;

@@ -15,8 +15,9 @@ struct Options {
     std::string program;  // the collection
     std::string floor;    // the bare raylib program beside it
     int repetitions = 5;
-    double seconds = 3;              // of each frame-rate window
-    std::vector<Screen> screens;     // measured by `frames`; every screen by default
+    double seconds = 3;           // of each frame-rate window
+    int presses = 5;              // key presses a program each turn of `latency`; a key's latency varies within a frame
+    std::vector<Screen> screens;  // measured by `frames`; every screen by default
     std::optional<pid_t> serverPid;  // the X server's, when known, for its CPU per frame
 };
 
