@@ -113,6 +113,12 @@ bool measured(const Options& options, Screen screen) {
     return false;
 }
 
+const char* verdict(bool fpsMet, bool cpuMet) {
+    if (fpsMet && cpuMet) return "met";
+    if (fpsMet) return "CPU missed";
+    return cpuMet ? "fps missed" : "fps and CPU missed";
+}
+
 void printTable(const Options& options, const std::map<Screen, ScreenFigures>& figures) {
     std::printf(
         "\n| screen | fps | floor fps | fps ratio | CPU ms/frame | floor CPU ms/frame | CPU ratio | RSS MiB | "
@@ -128,10 +134,7 @@ void printTable(const Options& options, const std::map<Screen, ScreenFigures>& f
                     f.real.fps.text(1).c_str(), f.floor.fps.text(1).c_str(), f.fpsRatio.text(2).c_str(),
                     f.real.cpu.text(2).c_str(), f.floor.cpu.text(2).c_str(), f.cpuRatio.text(2).c_str(),
                     f.real.resident.text(1).c_str(), f.floor.resident.text(1).c_str(), f.residentRatio.text(2).c_str(),
-                    server.c_str(),
-                    fpsMet && cpuMet
-                        ? "met"
-                        : (!fpsMet && !cpuMet ? "fps and CPU missed" : (!fpsMet ? "fps missed" : "CPU missed")));
+                    server.c_str(), verdict(fpsMet, cpuMet));
     }
     std::printf(
         "\nMedian (smallest–largest) of %d turns of %.1f s each; ratios are the collection's over the floor's "
