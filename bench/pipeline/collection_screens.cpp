@@ -4,17 +4,17 @@
 
 #include <chrono>
 
+#include "bench/pipeline/pictures.h"
+
 namespace pipeline {
 namespace {
 
 constexpr float scale = 1.5f;  // the canvas in the window at its initial size
-constexpr int tolerance = 8;
 
-// Canvas colours as they reach the window, through the presenting tint (c × 245/255).
-constexpr Rgb background{235, 235, 235};
-constexpr Rgb black{0, 0, 0};
-constexpr Rgb grey{77, 77, 77};      // walls, the Tetromino playfield, the pause screen
-constexpr Rgb purple{108, 30, 121};  // the selected entry, locked Tetromino blocks
+constexpr Rgb background = canvasBackground;
+constexpr Rgb black = canvasBlack;
+constexpr Rgb purple = canvasPurple;  // also locked Tetromino blocks
+constexpr Rgb grey{77, 77, 77};       // walls, the Tetromino playfield, the pause screen
 constexpr Rgb ballGreen{0, 152, 45};
 
 constexpr int hardDrops = 3;  // enough blocks to show, few enough that the game goes on
@@ -54,7 +54,7 @@ bool isPlaying(Screen screen) {
 
 int CollectionScreens::count(float x0, float y0, float x1, float y1, Rgb colour) {
     const Capture c = eyes_.grab(canvasRegion(x0, y0, x1, y1));
-    return c.countNear(0, 0, c.width(), c.height(), colour, tolerance);
+    return c.countNear(0, 0, c.width(), c.height(), colour, colourTolerance);
 }
 
 int CollectionScreens::area(float x0, float y0, float x1, float y1) const {
@@ -69,7 +69,7 @@ bool CollectionScreens::showsMenu() {
 Region CollectionScreens::secondEntry() { return canvasRegion(0, 164, 512, 188); }
 
 bool CollectionScreens::secondEntrySelected(const Capture& entry) {
-    return entry.countNear(0, 0, entry.width(), entry.height(), purple, tolerance) > 100;
+    return entry.countNear(0, 0, entry.width(), entry.height(), purple, colourTolerance) > 100;
 }
 
 int CollectionScreens::selectedEntry() {

@@ -7,6 +7,12 @@
 
 namespace pipeline {
 
+// Canvas colours as they reach the window, through the presenting tint (c × 245/255).
+inline constexpr Rgb canvasBackground{235, 235, 235};  // RAYWHITE
+inline constexpr Rgb canvasBlack{0, 0, 0};
+inline constexpr Rgb canvasPurple{108, 30, 121};  // DARKPURPLE: the selected entry, the floor's mark
+inline constexpr int colourTolerance = 8;
+
 struct Picture {
     Region region;
     bool (*shows)(const Capture& region);
