@@ -36,6 +36,10 @@ int statusOf(int raw) { return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSI
 }  // namespace
 
 RunningProgram::RunningProgram(const std::string& path, const std::vector<EnvironmentChange>& changes,
+                               const std::string& workingDirectory)
+    : RunningProgram(std::vector<std::string>{path}, changes, workingDirectory) {}
+
+RunningProgram::RunningProgram(const std::vector<std::string>& command, const std::vector<EnvironmentChange>& changes,
                                const std::string& workingDirectory) {
     char pattern[] = "/tmp/quillmoor-stderr-XXXXXX";
     const int errorFd = mkstemp(pattern);
@@ -53,12 +57,14 @@ RunningProgram::RunningProgram(const std::string& path, const std::vector<Enviro
     std::vector<char*> envp;
     for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
     envp.push_back(nullptr);
-    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+    std::vector<char*> argv;
+    for (const std::string& argument : command) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
 
-    const int failed = posix_spawn(&pid_, path.c_str(), &actions, nullptr, argv, envp.data());
+    const int failed = posix_spawnp(&pid_, command.at(0).c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(errorFd);
-    if (failed != 0) throw std::runtime_error("cannot start " + path + ": " + std::strerror(failed));
+    if (failed != 0) throw std::runtime_error("cannot start " + command.at(0) + ": " + std::strerror(failed));
 }
 
 RunningProgram::~RunningProgram() {

@@ -18,6 +18,9 @@ public:
     // Runs in workingDirectory when one is given, else in the test's own.
     RunningProgram(const std::string& path, const std::vector<EnvironmentChange>& changes = {},
                    const std::string& workingDirectory = {});
+    // The program with its arguments, or a tool that runs it in its own process (valgrind).
+    explicit RunningProgram(const std::vector<std::string>& command, const std::vector<EnvironmentChange>& changes = {},
+                            const std::string& workingDirectory = {});
     ~RunningProgram();  // kills the program if it still runs
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr auto keyHold = std::chrono::milliseconds(100);
-
 void pause(std::chrono::milliseconds time) { std::this_thread::sleep_for(time); }
 
 }  // namespace
@@ -56,16 +54,15 @@ std::optional<Window> XSession::windowOf(pid_t pid) {
     Window root = 0, parent = 0;
     Window* children = nullptr;
     unsigned int count = 0;
-    if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count) == 0)
-        return std::nullopt;
+    if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count) == 0) return std::nullopt;
     std::optional<Window> found;
     for (unsigned int i = 0; i < count && !found; ++i) {
         Atom type = 0;
         int format = 0;
         unsigned long items = 0, after = 0;
         unsigned char* data = nullptr;
-        if (XGetWindowProperty(display_, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
-                               &after, &data) == Success &&
+        if (XGetWindowProperty(display_, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
+                               &data) == Success &&
             data != nullptr && items == 1) {
             XWindowAttributes attributes{};
             const bool ours = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid;
@@ -134,30 +131,37 @@ Capture XSession::capture(Window window) {
 namespace {
 
 // raylib samples key and button states once a frame, so a press must outlast a few frames.
-template <typename SendEvent>
-void holdDown(Display* display, SendEvent send) {
-    send(True);
-    XFlush(display);
-    pause(keyHold);
-    send(False);
-    XFlush(display);
-    pause(keyHold / 2);
+template <typename SetDown>
+void holdDown(std::chrono::milliseconds hold, SetDown setDown) {
+    setDown(true);
+    pause(hold);
+    setDown(false);
+    pause(hold / 2);
 }
 
 }  // namespace
 
 void XSession::tapKey(unsigned long keysym) {
-    const KeyCode code = XKeysymToKeycode(display_, keysym);
-    holdDown(display_, [&](Bool down) { XTestFakeKeyEvent(display_, code, down, 0); });
+    holdDown(hold_, [&](bool down) { setKey(keysym, down); });
 }
 
 void XSession::tapKeyWith(unsigned long modifier, unsigned long keysym) {
-    const KeyCode held = XKeysymToKeycode(display_, modifier);
-    XTestFakeKeyEvent(display_, held, True, 0);
+    setKey(modifier, true);
     tapKey(keysym);
-    XTestFakeKeyEvent(display_, held, False, 0);
+    setKey(modifier, false);
+}
+
+void XSession::setKey(unsigned long keysym, bool down) {
+    XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, keysym), down ? True : False, 0);
     XFlush(display_);
 }
+
+void XSession::setButton(bool down) {
+    XTestFakeButtonEvent(display_, Button1, down ? True : False, 0);
+    XFlush(display_);
+}
+
+void XSession::setHold(std::chrono::milliseconds hold) { hold_ = hold; }
 
 void XSession::movePointer(Window window, int x, int y) {
     int rootX = 0, rootY = 0;
@@ -165,12 +169,12 @@ void XSession::movePointer(Window window, int x, int y) {
     XTranslateCoordinates(display_, window, DefaultRootWindow(display_), x, y, &rootX, &rootY, &child);
     XTestFakeMotionEvent(display_, DefaultScreen(display_), rootX, rootY, 0);
     XFlush(display_);
-    pause(keyHold / 2);
+    pause(hold_ / 2);
 }
 
 void XSession::click(Window window, int x, int y) {
     movePointer(window, x, y);
-    holdDown(display_, [&](Bool down) { XTestFakeButtonEvent(display_, Button1, down, 0); });
+    holdDown(hold_, [&](bool down) { setButton(down); });
 }
 
 void XSession::resize(Window window, int width, int height) {
@@ -184,7 +188,7 @@ void XSession::focusElsewhere() {
         decoy_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 8, 8, 0, 0, 0);
         XMapWindow(display_, decoy_);
         XSync(display_, False);
-        pause(keyHold);
+        pause(hold_);
     }
     XSetInputFocus(display_, decoy_, RevertToParent, CurrentTime);
     XFlush(display_);

@@ -45,9 +45,12 @@ public:
     void minimumSize(Window window, int& width, int& height);
     Capture capture(Window window);
 
-    void tapKey(unsigned long keysym);               // held about 100 ms, as raylib needs
+    void tapKey(unsigned long keysym);                              // held about 100 ms, as raylib needs
     void tapKeyWith(unsigned long modifier, unsigned long keysym);  // the key tapped while the modifier is held
-    void movePointer(Window window, int x, int y);   // window pixels
+    void setKey(unsigned long keysym, bool down);                   // for holds and chords of the caller's own
+    void setButton(bool down);                                      // the left button, at the pointer
+    void setHold(std::chrono::milliseconds hold);                   // for taps and clicks; longer for a slow program
+    void movePointer(Window window, int x, int y);                  // window pixels
     void click(Window window, int x, int y);
     void resize(Window window, int width, int height);
     void focusElsewhere();
@@ -57,6 +60,7 @@ public:
 private:
     Display* display_;
     Window decoy_ = 0;  // a window of ours that can take the focus
+    std::chrono::milliseconds hold_{100};
 };
 
 // Polls until the condition holds or the time is up; true when it held.

@@ -1,0 +1,43 @@
+#include "tests/x_driver/shell_screens.h"
+
+#include <algorithm>
+
+namespace {
+constexpr float canvasWidth = 512, canvasHeight = 544;
+}  // namespace
+
+CanvasView CanvasView::ofWindow(int width, int height) {
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float scale = std::min(w / canvasWidth, h / canvasHeight);
+    return {(w - canvasWidth * scale) * 0.5f, (h - canvasHeight * scale) * 0.5f, scale};
+}
+
+int countInCanvas(const Capture& shot, const CanvasView& view, float x0, float y0, float x1, float y1, Rgb colour) {
+    return shot.countNear(view.windowX(x0), view.windowY(y0), view.windowX(x1), view.windowY(y1), colour, tolerance);
+}
+
+int canvasArea(const CanvasView& view, float x0, float y0, float x1, float y1) {
+    return (view.windowX(x1) - view.windowX(x0)) * (view.windowY(y1) - view.windowY(y0));
+}
+
+bool CanvasShot::showsMenu() const {
+    return count(0, 32, 512, 64, black) > 300 && count(4, 300, 508, 500, background) == area(4, 300, 508, 500);
+}
+
+int CanvasShot::selectedEntry() const {
+    for (int i = 0; i < 4; ++i) {
+        const float entryY = 128 + 32 * static_cast<float>(i);
+        if (count(0, entryY + 4, 512, entryY + 28, selectedPurple) > 100) return i;
+    }
+    return -1;
+}
+
+bool CanvasShot::showsPause() const {
+    return count(4, 300, 508, 508, pauseGrey) == area(4, 300, 508, 508) &&
+           count(4, 520, 508, 540, pauseGrey) == area(4, 520, 508, 540) && count(0, 170, 512, 202, background) > 100;
+}
+
+bool CanvasShot::showsGameOver() const {
+    return count(0, 154, 512, 186, black) > 200 && count(4, 4, 508, 150, background) == area(4, 4, 508, 150) &&
+           count(4, 230, 508, 508, background) == area(4, 230, 508, 508);
+}

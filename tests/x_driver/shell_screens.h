@@ -1,0 +1,44 @@
+// What the shell's screens look like in the program's window: where the letterbox puts the
+// canvas, the canvas colours as they arrive there, and the marks by which a player tells the
+// menu, the pause and the game-over screens apart.
+#pragma once
+
+#include "tests/x_driver/x_session.h"
+
+// Canvas colours as they reach the window, through the RAYWHITE tint (c × 245/255).
+constexpr Rgb background{235, 235, 235};
+constexpr Rgb black{0, 0, 0};
+constexpr Rgb pauseGrey{77, 77, 77};
+constexpr Rgb selectedPurple{108, 30, 121};
+constexpr int tolerance = 8;
+
+// Where the canvas lies in the window.
+struct CanvasView {
+    float x, y, scale;
+    int windowX(float canvasX) const { return static_cast<int>(x + canvasX * scale); }
+    int windowY(float canvasY) const { return static_cast<int>(y + canvasY * scale); }
+    static CanvasView ofWindow(int width, int height);  // as large as fits, centred
+};
+
+// Pixels of the colour in the canvas rectangle [x0, x1) × [y0, y1) of a capture, and all of them.
+int countInCanvas(const Capture& shot, const CanvasView& view, float x0, float y0, float x1, float y1, Rgb colour);
+int canvasArea(const CanvasView& view, float x0, float y0, float x1, float y1);
+
+// One capture of the window, read in canvas pixels.
+class CanvasShot {
+public:
+    CanvasShot(Capture shot, CanvasView view) : shot_(std::move(shot)), view_(view) {}
+    int count(float x0, float y0, float x1, float y1, Rgb colour) const {
+        return countInCanvas(shot_, view_, x0, y0, x1, y1, colour);
+    }
+    int area(float x0, float y0, float x1, float y1) const { return canvasArea(view_, x0, y0, x1, y1); }
+
+    bool showsMenu() const;
+    int selectedEntry() const;  // the menu entry drawn selected, or -1
+    bool showsPause() const;
+    bool showsGameOver() const;  // "GAME OVER" over an otherwise empty playfield
+
+private:
+    Capture shot_;
+    CanvasView view_;
+};
