@@ -38,6 +38,7 @@ bool CanvasShot::showsPause() const {
 }
 
 bool CanvasShot::showsGameOver() const {
-    return count(0, 154, 512, 186, black) > 200 && count(4, 4, 508, 150, background) == area(4, 4, 508, 150) &&
+    // From below the frame-rate counter's corner.
+    return count(0, 154, 512, 186, black) > 200 && count(4, 24, 508, 150, background) == area(4, 24, 508, 150) &&
            count(4, 230, 508, 508, background) == area(4, 230, 508, 508);
 }

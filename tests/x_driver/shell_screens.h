@@ -33,6 +33,9 @@ public:
     }
     int area(float x0, float y0, float x1, float y1) const { return canvasArea(view_, x0, y0, x1, y1); }
 
+    // Whether the screens can be told apart: the window was on the screen to be read, and the
+    // canvas is shown at its own size or larger.
+    bool legible() const { return shot_.width() > 0 && view_.scale >= 1; }
     bool showsMenu() const;
     int selectedEntry() const;  // the menu entry drawn selected, or -1
     bool showsPause() const;

@@ -1,0 +1,59 @@
+#include "tests/soak/memory_log.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+std::optional<double> residentMebibytes(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) != 0) continue;
+        std::istringstream fields(line.substr(6));
+        double kibibytes = 0;
+        if (fields >> kibibytes) return kibibytes / 1024;
+    }
+    return std::nullopt;
+}
+
+MemoryLog::MemoryLog(pid_t pid, std::chrono::milliseconds period)
+    : sampler_([this, pid, period] { sampleUntilStopped(pid, period); }) {}
+
+MemoryLog::~MemoryLog() {
+    stopped_ = true;
+    sampler_.join();
+}
+
+double MemoryLog::secondsSinceStart() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+}
+
+void MemoryLog::sampleUntilStopped(pid_t pid, std::chrono::milliseconds period) {
+    auto next = std::chrono::steady_clock::now();
+    while (!stopped_) {
+        const std::optional<double> resident = residentMebibytes(pid);
+        if (!resident) return;
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            samples_.push_back({secondsSinceStart(), *resident});
+        }
+        next += period;
+        while (!stopped_ && std::chrono::steady_clock::now() < next)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+std::vector<MemorySample> MemoryLog::samples() const {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return samples_;
+}
+
+std::optional<double> MemoryLog::medianBetween(double from, double to) const {
+    std::vector<double> values;
+    for (const MemorySample& sample : samples())
+        if (sample.seconds >= from && sample.seconds <= to) values.push_back(sample.mebibytes);
+    if (values.empty()) return std::nullopt;
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}

@@ -1,0 +1,81 @@
+#include "tests/x_driver/player.h"
+
+#include <X11/keysym.h>
+
+#include <thread>
+
+namespace {
+constexpr int entryCount = 4;
+}  // namespace
+
+Player::Player(XSession& x, RunningProgram& program, std::chrono::milliseconds patience)
+    : x_(x), program_(program), patience_(patience) {}
+
+bool Player::waitForMenu() {
+    return ::waitFor(
+        [&] {
+            const std::optional<Window> found = x_.windowOf(program_.pid());
+            if (found) window_ = *found;
+            return found && look().showsMenu();
+        },
+        patience_);
+}
+
+CanvasView Player::view() {
+    int width = 0, height = 0;
+    x_.size(window_, width, height);
+    return CanvasView::ofWindow(width, height);
+}
+
+CanvasShot Player::look() {
+    const CanvasView current = view();
+    return CanvasShot(x_.capture(window_), current);
+}
+
+bool Player::running() { return !program_.waitForExit(std::chrono::milliseconds(0)); }
+
+bool Player::waitFor(const std::function<bool()>& condition) { return ::waitFor(condition, patience_); }
+
+bool Player::seenAwayFromMenu() {
+    const auto moment = std::max(patience_ / 50, std::chrono::milliseconds(60));
+    for (int look = 0; look < 2; ++look) {
+        if (look > 0) std::this_thread::sleep_for(moment);
+        const CanvasShot seen = this->look();
+        if (!seen.legible() || seen.showsMenu()) return false;
+    }
+    return true;
+}
+
+bool Player::backToMenu() {
+    x_.focus(window_);
+    bool lastKeyChangedNothing = false;
+    for (int step = 0; step < 6 && running() && seenAwayFromMenu(); ++step) {
+        const CanvasShot seen = look();
+        const bool over = seen.showsGameOver(), paused = seen.showsPause();
+        // Enter never ends the program, so it is the key to try on a screen that Escape leaves as it is.
+        x_.tapKey(over || lastKeyChangedNothing ? XK_Return : XK_Escape);
+        lastKeyChangedNothing = !waitFor([&] {
+            const CanvasShot now = look();
+            return now.showsMenu() || now.showsGameOver() != over || now.showsPause() != paused;
+        });
+    }
+    const CanvasShot last = look();
+    return running() && last.legible() && last.showsMenu();
+}
+
+bool Player::selectEntry(int index) {
+    for (int step = 0; step < 2 * entryCount; ++step) {
+        const int selected = look().selectedEntry();
+        if (selected == index) return true;
+        x_.tapKey(XK_Down);
+        waitFor([&] { return look().selectedEntry() != selected; });
+    }
+    return false;
+}
+
+bool Player::answersInput() {
+    if (!backToMenu()) return false;
+    const int next = (look().selectedEntry() + 1) % entryCount;
+    x_.tapKey(XK_Down);
+    return waitFor([&] { return look().selectedEntry() == next; });
+}

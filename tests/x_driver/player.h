@@ -1,0 +1,38 @@
+// A player at the real program's window: finds it, tells the shell's screens apart at any window
+// size, finds the way back to the menu from any screen and picks a game there, with a patience to
+// suit the program (under valgrind a frame takes a good part of a second).
+#pragma once
+
+#include <chrono>
+
+#include "tests/x_driver/running_program.h"
+#include "tests/x_driver/shell_screens.h"
+#include "tests/x_driver/x_session.h"
+
+class Player {
+public:
+    Player(XSession& x, RunningProgram& program, std::chrono::milliseconds patience);
+
+    bool waitForMenu();  // the window and its first menu frame
+    Window window() const { return window_; }
+    CanvasView view();  // at the window's current size
+    CanvasShot look();
+    bool running();
+    bool waitFor(const std::function<bool()>& condition);  // for as long as the patience lasts
+
+    // Two captures a moment apart, both legible and neither the menu: only then may Escape go
+    // out, which on the menu would end the program.
+    bool seenAwayFromMenu();
+    // From any screen, with the focus given back to the window: Escape leaves a game or its
+    // pause, Enter leaves the game-over screen.
+    bool backToMenu();
+    bool selectEntry(int index);  // on the menu, with the arrow keys
+    // Back on the menu, Down moves the selection: the program is alive and reads its input.
+    bool answersInput();
+
+private:
+    XSession& x_;
+    RunningProgram& program_;
+    std::chrono::milliseconds patience_;
+    Window window_ = 0;
+};
