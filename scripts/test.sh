@@ -1,20 +1,100 @@
 #!/usr/bin/env bash
-# Builds whatever is missing, then runs every test: the rule tests and, on an X display, the
-# tests of the real program. Starts its own Xvfb when no display is set.
+# Builds whatever is missing, then runs every test stage (the README's Test section lists them):
+# the plain build's tests, the same tests built with sanitizers, a one-minute soak of the real
+# program, and a memcheck session of it, which runs beside the other stages on a machine with
+# cores to spare. Starts its own Xvfb when no display is set. A failure names its stage.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build_dir="$root/build/test"
-"$root/scripts/build.sh" test "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMOOR_WERROR=ON
+plain_dir="$root/build/test"
+sanitize_dir="$root/build/sanitize"
+soak_seconds=60
+jobs=$(nproc)
+source "$root/scripts/x_display.sh"
 
-if [ -z "${DISPLAY:-}" ]; then
-  number_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1400x1200x24 -nolisten tcp 3>"$number_file" 2>/dev/null &
-  xvfb_pid=$!
-  trap 'kill "$xvfb_pid" 2>/dev/null; rm -f "$number_file"' EXIT
-  for _ in $(seq 200); do [ -s "$number_file" ] && break; sleep 0.05; done
-  [ -s "$number_file" ] || { echo "test: Xvfb did not start" >&2; exit 1; }
-  export DISPLAY=":$(head -n 1 "$number_file")"
-  echo "test: started Xvfb on $DISPLAY"
-fi
+stage=""
+memcheck_pid=""
+memcheck_log="$root/build/memcheck-session.log"
 
-ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
+finish() {
+  local status=$?
+  [ -n "$memcheck_pid" ] && kill -- "-$memcheck_pid" 2>/dev/null
+  stop_own_x_display
+  if [ "$status" -ne 0 ] && [ -n "$stage" ]; then echo "test: FAILED in stage '$stage'" >&2; fi
+}
+trap finish EXIT
+
+run_stage() {
+  stage=$1
+  local started=$SECONDS
+  echo "test: --- $stage"
+  "$1"
+  echo "test: --- $stage passed in $((SECONDS - started)) s"
+  stage=""
+}
+
+# The sanitizers stop at the first fault and print its stack; leaks of the GL driver are known
+# by its library names.
+sanitized() {
+  ASAN_OPTIONS=detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:verify_asan_link_order=0 \
+    UBSAN_OPTIONS=print_stacktrace=1 \
+    LSAN_OPTIONS="suppressions=$root/tests/suppressions/leak_sanitizer.supp" \
+    "$@"
+}
+
+# Mesa unloads its driver at exit, which leaves LeakSanitizer unable to name the library of what
+# the driver still held. Loaded from the start, the driver stays to the end.
+mesa_driver() {
+  find /usr/lib /usr/lib64 /usr/local/lib -maxdepth 4 -name swrast_dri.so -print -quit 2>/dev/null | grep . ||
+    { echo "test: Mesa's software driver (swrast_dri.so) was not found" >&2; return 1; }
+}
+
+build_plain() { "$root/scripts/build.sh" test "$plain_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMOOR_WERROR=ON; }
+
+build_sanitized() {
+  "$root/scripts/build.sh" test "$sanitize_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMOOR_WERROR=ON \
+    -DQUILLMOOR_SANITIZE=ON
+}
+
+display() { ensure_x_display; }
+
+plain_tests() { ctest --test-dir "$plain_dir" --output-on-failure -j "$jobs"; }
+
+sanitized_rule_tests() { sanitized ctest --test-dir "$sanitize_dir" --output-on-failure -j "$jobs" -L '^(rules|random)$'; }
+
+sanitized_window_tests() {
+  local driver
+  driver=$(mesa_driver)
+  LD_PRELOAD="$driver" sanitized ctest --test-dir "$sanitize_dir" --output-on-failure -L '^window$'
+}
+
+soak() { "$root/scripts/soak.sh" "$soak_seconds" "" "$plain_dir"; }
+
+# Under valgrind the program runs at about a frame a second, so the session takes minutes; on its
+# own Xvfb it can run beside the other stages. On a machine of few cores it runs in turn.
+memcheck() { DISPLAY="" "$root/scripts/memcheck.sh" "$plain_dir"; }
+
+memcheck_beside() {
+  echo "test: memcheck runs beside the next stages; its output: $memcheck_log"
+  # A process group of its own, so that a failure elsewhere ends valgrind and its Xvfb too.
+  DISPLAY="" setsid "$root/scripts/memcheck.sh" "$plain_dir" >"$memcheck_log" 2>&1 &
+  memcheck_pid=$!
+}
+
+memcheck_result() {
+  local status=0
+  wait "$memcheck_pid" || status=$?
+  memcheck_pid=""
+  cat "$memcheck_log"
+  return "$status"
+}
+
+run_stage build_plain
+run_stage display
+if [ "$jobs" -ge 4 ]; then run_stage memcheck_beside; fi
+run_stage plain_tests
+run_stage build_sanitized
+run_stage sanitized_rule_tests
+run_stage sanitized_window_tests
+run_stage soak
+if [ "$jobs" -ge 4 ]; then run_stage memcheck_result; else run_stage memcheck; fi
+echo "test: every stage passed"

@@ -25,8 +25,7 @@ using namespace std::chrono_literals;
 constexpr double growthLimitMebibytes = 1.0;
 constexpr double baselineLatestSeconds = 60;  // minute one, or a third of a shorter fixed phase
 constexpr double medianWindowSeconds = 5;
-constexpr int fixedWidth = 768, fixedHeight = 816;      // the program's initial window size
-constexpr int screenWidth = 1400, screenHeight = 1200;  // of the test display; larger windows cannot be read
+constexpr int fixedWidth = 768, fixedHeight = 816;  // the program's initial window size
 constexpr int gameCount = 4;
 
 struct Phases {
@@ -37,21 +36,6 @@ Phases phasesOf(double seconds) {
     const double resizing = std::max(10.0, seconds * 0.15);
     const double fixedEnd = seconds - resizing;
     return {fixedEnd, seconds, std::min(baselineLatestSeconds, fixedEnd / 3), seconds <= 600 ? 10.0 : 60.0};
-}
-
-void saveAsPpm(const Capture& shot, const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return;
-    std::fprintf(file, "P6\n%d %d\n255\n", shot.width(), shot.height());
-    for (int y = 0; y < shot.height(); ++y) {
-        for (int x = 0; x < shot.width(); ++x) {
-            const Rgb p = shot.at(x, y);
-            const unsigned char bytes[] = {static_cast<unsigned char>(p.r), static_cast<unsigned char>(p.g),
-                                           static_cast<unsigned char>(p.b)};
-            std::fwrite(bytes, 1, 3, file);
-        }
-    }
-    std::fclose(file);
 }
 
 // Thrown, so that the program is ended on the way out of main.
@@ -66,7 +50,9 @@ public:
           input_(x, player, program.pid(), seed),
           random_(seed),
           phases_(phasesOf(seconds)),
-          memory_(program.pid(), 1s) {}
+          memory_(program.pid(), 1s) {
+        x.screenSize(screenWidth_, screenHeight_);
+    }
 
     void run() {
         std::printf(
@@ -94,7 +80,7 @@ private:
         const auto asked = std::chrono::steady_clock::now();
         if (!player_.answersInput()) {
             const std::string picture = "/tmp/quillmoor-soak-" + std::to_string(program_.pid()) + ".ppm";
-            if (player_.running()) saveAsPpm(x_.capture(player_.window()), picture);
+            if (player_.running()) x_.capture(player_.window()).saveAsPpm(picture);
             fail("the program stopped answering input at " + std::to_string(now()) + " s (its window then: " + picture +
                  ")");
         }
@@ -140,14 +126,15 @@ private:
         std::uniform_int_distribution<int> coin(0, 3);
         for (int resize = 1; now() < phases_.resizeEnd; ++resize) {
             const bool beyond = coin(random_) == 0;
-            const int width = std::uniform_int_distribution<int>(1, beyond ? 3 * screenWidth : screenWidth)(random_);
-            const int height = std::uniform_int_distribution<int>(1, beyond ? 3 * screenHeight : screenHeight)(random_);
+            const int width = std::uniform_int_distribution<int>(1, beyond ? 3 * screenWidth_ : screenWidth_)(random_);
+            const int height =
+                std::uniform_int_distribution<int>(1, beyond ? 3 * screenHeight_ : screenHeight_)(random_);
             resizeTo(width, height);
             playUntil(std::min(now() + std::uniform_real_distribution<double>(0.5, 3)(random_), phases_.resizeEnd),
                       "resizing");
             if (resize % 5 == 0) {
-                resizeTo(std::uniform_int_distribution<int>(512, screenWidth)(random_),
-                         std::uniform_int_distribution<int>(544, screenHeight)(random_));
+                resizeTo(std::uniform_int_distribution<int>(512, screenWidth_)(random_),
+                         std::uniform_int_distribution<int>(544, screenHeight_)(random_));
                 probe();
             }
             ++resizes_;
@@ -204,6 +191,7 @@ private:
     double nextReport_ = 0;
     double slowestAnswer_ = 0;
     int probes_ = 0, gamesStarted_ = 0, resizes_ = 0;
+    int screenWidth_ = 0, screenHeight_ = 0;
 };
 
 }  // namespace

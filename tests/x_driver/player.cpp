@@ -36,6 +36,14 @@ bool Player::running() { return !program_.waitForExit(std::chrono::milliseconds(
 
 bool Player::waitFor(const std::function<bool()>& condition) { return ::waitFor(condition, patience_); }
 
+bool Player::tapUntil(unsigned long keysym, const std::function<bool()>& condition) {
+    for (int tap = 0; tap < 3; ++tap) {
+        x_.tapKey(keysym);
+        if (::waitFor(condition, patience_ / 3)) return true;
+    }
+    return false;
+}
+
 bool Player::seenAwayFromMenu() {
     const auto moment = std::max(patience_ / 50, std::chrono::milliseconds(60));
     for (int look = 0; look < 2; ++look) {
@@ -67,8 +75,7 @@ bool Player::selectEntry(int index) {
     for (int step = 0; step < 2 * entryCount; ++step) {
         const int selected = look().selectedEntry();
         if (selected == index) return true;
-        x_.tapKey(XK_Down);
-        waitFor([&] { return look().selectedEntry() != selected; });
+        tapUntil(XK_Down, [&] { return look().selectedEntry() != selected; });
     }
     return false;
 }
@@ -76,6 +83,5 @@ bool Player::selectEntry(int index) {
 bool Player::answersInput() {
     if (!backToMenu()) return false;
     const int next = (look().selectedEntry() + 1) % entryCount;
-    x_.tapKey(XK_Down);
-    return waitFor([&] { return look().selectedEntry() == next; });
+    return tapUntil(XK_Down, [&] { return look().selectedEntry() == next; });
 }

@@ -19,6 +19,10 @@ public:
     CanvasShot look();
     bool running();
     bool waitFor(const std::function<bool()>& condition);  // for as long as the patience lasts
+    // Taps the key until the condition holds. A busy machine can keep the program from reading
+    // its input for a whole tap, so a tap is tried again, but only after a third of the patience,
+    // long enough for a late answer to have shown.
+    bool tapUntil(unsigned long keysym, const std::function<bool()>& condition);
 
     // Two captures a moment apart, both legible and neither the menu: only then may Escape go
     // out, which on the menu would end the program.

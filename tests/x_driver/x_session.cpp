@@ -4,6 +4,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <thread>
@@ -28,6 +29,18 @@ int Capture::countNear(int x0, int y0, int x1, int y1, Rgb colour, int tolerance
         }
     }
     return count;
+}
+
+void Capture::saveAsPpm(const std::string& path) const {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) return;
+    std::fprintf(file, "P6\n%d %d\n255\n", width_, height_);
+    for (const Rgb& p : pixels_) {
+        const unsigned char bytes[] = {static_cast<unsigned char>(p.r), static_cast<unsigned char>(p.g),
+                                       static_cast<unsigned char>(p.b)};
+        std::fwrite(bytes, 1, sizeof bytes, file);
+    }
+    std::fclose(file);
 }
 
 XSession::XSession() : display_(XOpenDisplay(nullptr)) {
@@ -108,6 +121,11 @@ void XSession::minimumSize(Window window, int& width, int& height) {
         width = hints.min_width;
         height = hints.min_height;
     }
+}
+
+void XSession::screenSize(int& width, int& height) {
+    width = DisplayWidth(display_, DefaultScreen(display_));
+    height = DisplayHeight(display_, DefaultScreen(display_));
 }
 
 Capture XSession::capture(Window window) {

@@ -24,6 +24,7 @@ public:
     Rgb at(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
     // Pixels within tolerance of colour in the window rectangle [x0, x1) × [y0, y1).
     int countNear(int x0, int y0, int x1, int y1, Rgb colour, int tolerance) const;
+    void saveAsPpm(const std::string& path) const;  // for a look at what a failing run saw
 
 private:
     int width_, height_;
@@ -43,6 +44,7 @@ public:
     std::string windowClass(Window window);  // the class half of WM_CLASS, which desktops match
     void size(Window window, int& width, int& height);
     void minimumSize(Window window, int& width, int& height);
+    void screenSize(int& width, int& height);  // of the display; a window beyond it cannot be read whole
     Capture capture(Window window);
 
     void tapKey(unsigned long keysym);                              // held about 100 ms, as raylib needs

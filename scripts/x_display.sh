@@ -1,0 +1,25 @@
+# Sourced by the scripts that drive the real program: ensure_x_display gives them an X display,
+# starting a private Xvfb when DISPLAY is not set; stop_own_x_display ends that Xvfb again.
+own_xvfb_pid=""
+
+ensure_x_display() {
+  [ -n "${DISPLAY:-}" ] && return
+  local number_file
+  number_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1400x1200x24 -nolisten tcp 3>"$number_file" 2>/dev/null &
+  own_xvfb_pid=$!
+  for _ in $(seq 200); do [ -s "$number_file" ] && break; sleep 0.05; done
+  if [ ! -s "$number_file" ]; then
+    rm -f "$number_file"
+    echo "Xvfb did not start" >&2
+    return 1
+  fi
+  export DISPLAY=":$(head -n 1 "$number_file")"
+  rm -f "$number_file"
+  echo "started Xvfb on $DISPLAY"
+}
+
+stop_own_x_display() {
+  [ -n "$own_xvfb_pid" ] && kill "$own_xvfb_pid" 2>/dev/null
+  own_xvfb_pid=""
+}
