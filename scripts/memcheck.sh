@@ -9,6 +9,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${1:-}
 # Under memcheck and software GL a frame takes about a second: keys are held for three.
+# --keep-debuginfo: the GL libraries are unloaded at exit, and their leaks are known by name only so.
 patience_seconds=120
 hold_ms=3000
 source "$root/scripts/x_display.sh"
@@ -23,13 +24,14 @@ ensure_x_display
 
 status=0
 "$build_dir/tests/memcheck/quillmoor_session" "$patience_seconds" "$hold_ms" \
-  valgrind --tool=memcheck --error-exitcode=99 --num-callers=40 \
+  valgrind --tool=memcheck --error-exitcode=99 --num-callers=40 --keep-debuginfo=yes \
   --leak-check=full --show-leak-kinds=definite,indirect,possible --errors-for-leak-kinds=definite,indirect,possible \
   --suppressions="$root/tests/suppressions/valgrind.supp" --log-file="$log" \
   "$build_dir/quillmoor" || status=$?
 
-grep -E 'ERROR SUMMARY|definitely lost|indirectly lost|possibly lost|suppressed:' "$log" | sed 's/^==[0-9]*== */memcheck: /'
+grep -E '(ERROR SUMMARY|(definitely|indirectly|possibly) lost|suppressed):' "$log" | sed 's/^==[0-9]*== */memcheck: /'
 if [ "$status" -ne 0 ]; then
-  echo "memcheck: failed (session status $status); valgrind's log: $log" >&2
+  grep -A14 -E '(Invalid (read|write|free)|uninitialised|(definitely|indirectly|possibly) lost in)' "$log" | head -n 90 >&2 || true
+  echo "memcheck: failed (session status $status); valgrind's whole log: $log" >&2
   exit 1
 fi

@@ -203,8 +203,7 @@ int main(int argc, char** argv) {
     }
     const double seconds = std::atof(argv[2]);
     const unsigned seed = argc > 3 ? static_cast<unsigned>(std::strtoul(argv[3], nullptr, 10)) : std::random_device{}();
-    std::printf("soak: %s for %.0f s, seed %u (pass it as the third argument to replay the same choices)\n", argv[1],
-                seconds, seed);
+    std::printf("soak: %s for %.0f s, seed %u\n", argv[1], seconds, seed);
     try {
         if (seconds < 20) fail("a soak needs at least 20 seconds");
         XSession x;
