@@ -38,7 +38,7 @@ logs="$cache_root/logs"
 packages=(build-essential cmake pkg-config libx11-dev libxrandr-dev libxi-dev libxinerama-dev
   libxcursor-dev libgl-dev libgl1-mesa-dri)
 package_packages=(file)  # CPack reads the program's libraries with it
-test_packages=(xvfb xauth libxtst-dev libgtest-dev
+test_packages=(xvfb xauth libxtst-dev libgtest-dev valgrind
   lintian desktop-file-utils appstream librsvg2-bin libpng-dev  # the install and package tests, the tour
   libbenchmark-dev libxdamage-dev)  # the measurements in bench/
 case "$purpose" in

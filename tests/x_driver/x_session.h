@@ -47,7 +47,7 @@ public:
     void screenSize(int& width, int& height);  // of the display; a window beyond it cannot be read whole
     Capture capture(Window window);
 
-    void tapKey(unsigned long keysym);                              // held about 100 ms, as raylib needs
+    void tapKey(unsigned long keysym);                              // held 100 ms or the set hold, as raylib needs
     void tapKeyWith(unsigned long modifier, unsigned long keysym);  // the key tapped while the modifier is held
     void setKey(unsigned long keysym, bool down);                   // for holds and chords of the caller's own
     void setButton(bool down);                                      // the left button, at the pointer
