@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -27,6 +28,12 @@ constexpr double baselineLatestSeconds = 60;  // minute one, or a third of a sho
 constexpr double medianWindowSeconds = 5;
 constexpr int fixedWidth = 768, fixedHeight = 816;  // the program's initial window size
 constexpr int gameCount = 4;
+// Mesa's software driver takes one block of 1 MiB (1028 KiB resident) for good at a random moment
+// of the first minutes, during a buffer swap, whatever the input (seen with gdb: posix_memalign of
+// 1 MiB in swrast_dri.so under glXSwapBuffers; seen idle on the menu too). One step of that size
+// between two samples is the driver's, and is not counted as growth.
+constexpr double driverBlockMebibytes = 1028.0 / 1024;
+constexpr double driverBlockTolerance = 32.0 / 1024;
 
 struct Phases {
     double fixedEnd, resizeEnd, baselineAt, reportEvery;
@@ -81,8 +88,8 @@ private:
         if (!player_.answersInput()) {
             const std::string picture = "/tmp/quillmoor-soak-" + std::to_string(program_.pid()) + ".ppm";
             if (player_.running()) x_.capture(player_.window()).saveAsPpm(picture);
-            fail("the program stopped answering input at " + std::to_string(now()) + " s (its window then: " + picture +
-                 ")");
+            fail("the program stopped answering input at " + std::to_string(now()) + " s (its window then, " +
+                 windowSize() + ": " + picture + ")");
         }
         slowestAnswer_ =
             std::max(slowestAnswer_, std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count());
@@ -111,13 +118,17 @@ private:
         }
     }
 
+    std::string windowSize() {
+        int w = 0, h = 0;
+        x_.size(player_.window(), w, h);
+        return std::to_string(w) + "x" + std::to_string(h);
+    }
+
     void resizeTo(int width, int height) {
         x_.resize(player_.window(), width, height);
-        player_.waitFor([&] {
-            int w = 0, h = 0;
-            x_.size(player_.window(), w, h);
-            return w == width && h == height;
-        });
+        const std::string wanted = std::to_string(width) + "x" + std::to_string(height);
+        if (!player_.waitFor([&] { return windowSize() == wanted; }))
+            fail("the window did not take the size " + wanted + " (it is " + windowSize() + ")");
     }
 
     // Sizes from one pixel to beyond the display; every few, one large enough to read, where the
@@ -152,6 +163,18 @@ private:
         if (!errors.empty()) std::printf("soak: the program's error output:\n%s\n", errors.c_str());
     }
 
+    // The first rise between two consecutive samples in [from, to] the size of the driver's block.
+    std::optional<MemorySample> driverBlockStep(double from, double to) const {
+        const std::vector<MemorySample> samples = memory_.samples();
+        for (size_t i = 1; i < samples.size(); ++i) {
+            const double rise = samples[i].mebibytes - samples[i - 1].mebibytes;
+            if (samples[i - 1].seconds >= from && samples[i].seconds <= to &&
+                std::abs(rise - driverBlockMebibytes) <= driverBlockTolerance)
+                return samples[i];
+        }
+        return std::nullopt;
+    }
+
     void report() {
         const double from = phases_.baselineAt - medianWindowSeconds, end = phases_.fixedEnd;
         const std::optional<double> baseline = memory_.medianBetween(from, phases_.baselineAt);
@@ -171,7 +194,11 @@ private:
             input_.count(InputKind::Stall), gamesStarted_, resizes_, probes_, slowestAnswer_);
         std::printf("soak: resident memory while resizing: %.1f to %.1f MiB (not held to the limit)\n", lowest,
                     highest);
-        const double growth = *last - *baseline;
+        const std::optional<MemorySample> block = driverBlockStep(from, end);
+        if (block)
+            std::printf("soak: not counted: a step of %.0f KiB at %.0f s, the GL driver's one-time block\n",
+                        driverBlockMebibytes * 1024, block->seconds);
+        const double growth = *last - *baseline - (block ? driverBlockMebibytes : 0);
         std::printf(
             "soak: resident memory at %dx%d: %.1f MiB at %.0f s, %.1f MiB at %.0f s (medians over %.0f s): "
             "growth %.2f MiB, at most %.1f allowed\n",

@@ -56,6 +56,7 @@ bool Player::seenAwayFromMenu() {
 
 bool Player::backToMenu() {
     x_.focus(window_);
+    if (!waitFor([&] { return look().legible(); })) return false;
     bool lastKeyChangedNothing = false;
     for (int step = 0; step < 6 && running() && seenAwayFromMenu(); ++step) {
         const CanvasShot seen = look();

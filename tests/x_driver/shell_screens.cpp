@@ -20,6 +20,12 @@ int canvasArea(const CanvasView& view, float x0, float y0, float x1, float y1) {
     return (view.windowX(x1) - view.windowX(x0)) * (view.windowY(y1) - view.windowY(y0));
 }
 
+bool CanvasShot::legible() const {
+    if (shot_.width() == 0 || view_.scale < 1) return false;
+    const int corner = area(4, 531, 50, 541);
+    return count(4, 531, 50, 541, black) == corner || count(4, 531, 50, 541, pauseGrey) == corner;
+}
+
 bool CanvasShot::showsMenu() const {
     return count(0, 32, 512, 64, black) > 300 && count(4, 300, 508, 500, background) == area(4, 300, 508, 500);
 }

@@ -33,9 +33,11 @@ public:
     }
     int area(float x0, float y0, float x1, float y1) const { return canvasArea(view_, x0, y0, x1, y1); }
 
-    // Whether the screens can be told apart: the window was on the screen to be read, and the
-    // canvas is shown at its own size or larger.
-    bool legible() const { return shot_.width() > 0 && view_.scale >= 1; }
+    // Whether the screens can be told apart: the window was on the screen to be read, the canvas
+    // is shown at its own size or larger, and this frame was drawn for the window's present size
+    // (its status bar, black or the pause's grey, is where the letterbox puts it), not one from
+    // before a resize.
+    bool legible() const;
     bool showsMenu() const;
     int selectedEntry() const;  // the menu entry drawn selected, or -1
     bool showsPause() const;
