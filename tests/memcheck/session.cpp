@@ -1,8 +1,11 @@
 // One scripted session of the real program, run through any command that starts it (valgrind for
-// scripts/memcheck.sh): the menu and its frame-rate counter, every game, the pause by P and by
-// losing the focus, a game over in Snake, resizes, and the close request.
-// Each step waits for what a player would see; the hold of every key and the patience of every
-// wait suit a program slowed down many times.
+// scripts/memcheck.sh): the menu and its frame-rate counter, every game played, the pause by P, by
+// losing the focus and by a long frame, a game over in Snake, resizes, and the close request.
+// Under valgrind a frame at the window's initial size takes about a second, and the shell pauses
+// a game whose frame takes more than a quarter of one. So the games are played in a window of a
+// few pixels, where frames are quick enough to play, and looked at in a window large enough to
+// read, where the game pauses itself on the first long frame. Each look waits for what a player
+// would see; the hold of every key and the patience of every wait suit the slowed program.
 // Usage: quillmoor_session PATIENCE_SECONDS HOLD_MS COMMAND...
 #include <X11/keysym.h>
 
@@ -10,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -22,6 +26,8 @@ namespace {
 using namespace std::chrono_literals;
 
 enum Entry { snake, tetromino, pills, bricks };
+constexpr int lookWidth = 768, lookHeight = 816;  // the initial size
+constexpr int playWidth = 64, playHeight = 68;
 
 class Session {
 public:
@@ -32,15 +38,9 @@ public:
         step("the menu appears", [&] { return player_.waitForMenu(); });
         step("F shows the frame-rate counter", [&] { return toggleFrameRateCounter(true); });
         playSnakeToItsEnd();
-        playAndPause(tetromino, [&] {
-            for (const unsigned long key : {XK_space, XK_a, XK_d, XK_Left, XK_Right, XK_Down, XK_space}) x_.tapKey(key);
-        });
-        playAndPause(pills, [] {});
-        playAndPause(bricks, [&] {
-            x_.tapKey(XK_Left);
-            x_.tapKey(XK_space);  // launch
-            x_.tapKey(XK_Right);
-        });
+        playAndLeave(tetromino, {XK_space, XK_a, XK_d, XK_Left, XK_Right, XK_Down, XK_space});
+        playAndLeave(pills, {});
+        playAndLeave(bricks, {XK_Left, XK_space, XK_Right});
         resizeAndBack();
         step("F hides the frame-rate counter", [&] { return toggleFrameRateCounter(false); });
         close();
@@ -67,36 +67,72 @@ private:
         return player_.tapUntil(XK_f, [&] { return frameRateCounterShown() == shown; });
     }
 
-    void start(Entry entry) {
+    bool resized(int width, int height) {
+        x_.resize(player_.window(), width, height);
+        return player_.waitFor([&] {
+            int w = 0, h = 0;
+            x_.size(player_.window(), w, h);
+            return w == width && h == height;
+        });
+    }
+    // Large enough to read, once a frame has been drawn at that size.
+    bool lookAt(const std::function<bool(const CanvasShot&)>& seen) {
+        return resized(lookWidth, lookHeight) && player_.waitFor([&] {
+            const CanvasShot now = player_.look();
+            return now.legible() && seen(now);
+        });
+    }
+    void shrinkToPlay() {
+        step("shrunk to play", [&] { return resized(playWidth, playHeight); });
+        x_.focus(player_.window());
+    }
+
+    // On the menu: the game starts. Whether its first long frame paused it is seen a moment later.
+    bool start(Entry entry) {
         const std::string name = std::to_string(static_cast<int>(entry));
         step("entry " + name + " selected", [&] { return player_.selectEntry(entry); });
         step("entry " + name + " started by Enter",
              [&] { return player_.tapUntil(XK_Return, [&] { return !player_.look().showsMenu(); }); });
+        return ::waitFor([&] { return player_.look().showsPause(); }, patience_ / 10);
     }
 
-    void pauseAndResume() {
-        step("P pauses", [&] { return player_.tapUntil(XK_p, [&] { return player_.look().showsPause(); }); });
-        step("P resumes", [&] { return player_.tapUntil(XK_p, [&] { return !player_.look().showsPause(); }); });
+    // In the small window: P resumes a paused game, the keys play, the focus goes away (which
+    // pauses) and comes back, P resumes and P pauses again.
+    void playBlind(bool paused, std::initializer_list<unsigned long> keys) {
+        shrinkToPlay();
+        if (paused) x_.tapKey(XK_p);
+        for (const unsigned long key : keys) x_.tapKey(key);
         x_.focusElsewhere();
-        step("losing the focus pauses", [&] { return player_.waitFor([&] { return player_.look().showsPause(); }); });
+        std::this_thread::sleep_for(patience_ / 40);
         x_.focus(player_.window());
-        step("Escape resumes",
-             [&] { return player_.tapUntil(XK_Escape, [&] { return !player_.look().showsPause(); }); });
+        x_.tapKey(XK_p);
+        x_.tapKey(XK_p);
     }
 
-    void playAndPause(Entry entry, const std::function<void()>& play) {
-        start(entry);
-        play();
-        pauseAndResume();
-        step("back on the menu", [&] { return player_.backToMenu(); });
+    // Escape resumes the paused game, and Escape again leaves it; both in the small window.
+    void playAndLeave(Entry entry, std::initializer_list<unsigned long> keys) {
+        playBlind(start(entry), keys);
+        step("the game seen paused in the large window",
+             [&] { return lookAt([](const CanvasShot& s) { return s.showsPause(); }); });
+        for (int attempt = 0;; ++attempt) {
+            shrinkToPlay();
+            x_.tapKey(XK_Escape);
+            x_.tapKey(XK_Escape);
+            if (lookAt([](const CanvasShot& s) { return s.showsMenu() || s.showsPause(); }) &&
+                player_.look().showsMenu())
+                break;
+            if (attempt == 2) step("Escape leaves the game", [] { return false; });
+        }
+        std::printf("session: %-52s\n", "Escape leaves the game");
     }
 
-    // Right, the snake's first step, takes it into the wall or an obstacle.
+    // Right, the snake's first step, takes it into the wall or an obstacle within seconds.
     void playSnakeToItsEnd() {
-        start(snake);
-        pauseAndResume();
-        step("Snake ends against a wall",
-             [&] { return player_.tapUntil(XK_Right, [&] { return player_.look().showsGameOver(); }); });
+        playBlind(start(snake), {XK_Right});
+        x_.tapKey(XK_p);  // resumed, it runs on
+        std::this_thread::sleep_for(5s);
+        step("Snake seen ended against a wall",
+             [&] { return lookAt([](const CanvasShot& s) { return s.showsGameOver(); }); });
         step("Enter leaves the game-over screen",
              [&] { return player_.tapUntil(XK_Return, [&] { return player_.look().showsMenu(); }); });
     }
