@@ -1,14 +1,16 @@
 // One scripted session of the real program, run through any command that starts it (valgrind for
-// scripts/memcheck.sh): the menu and its frame-rate counter, every game played, the pause by P, by
-// losing the focus and by a long frame, a game over in Snake, resizes, and the close request.
-// Under valgrind a frame at the window's initial size takes about a second, and the shell pauses
-// a game whose frame takes more than a quarter of one. So the games are played in a window of a
-// few pixels, where frames are quick enough to play, and looked at in a window large enough to
-// read, where the game pauses itself on the first long frame. Each look waits for what a player
-// would see; the hold of every key and the patience of every wait suit the slowed program.
+// scripts/memcheck.sh): the menu and its frame-rate counter, every game played, three of them to
+// their end, the pause by P, by losing the focus and by a long frame, resizes, and the close
+// request. Under valgrind a frame at the window's initial size takes about a second, and the shell
+// pauses a game whose frame takes more than a quarter of one. So the games are played in a window
+// of a few pixels, where frames are quick enough to play, and looked at in a window large enough
+// to read, where a game pauses itself on the first long frame; a pause seen there is answered
+// with P when play goes on. Each look waits for what a player would see; the hold of every key
+// and the patience of every wait suit the slowed program.
 // Usage: quillmoor_session PATIENCE_SECONDS HOLD_MS COMMAND...
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -31,19 +33,26 @@ constexpr int playWidth = 64, playHeight = 68;
 
 class Session {
 public:
-    Session(XSession& x, RunningProgram& program, std::chrono::milliseconds patience)
-        : x_(x), program_(program), player_(x, program, patience), patience_(patience) {}
+    Session(XSession& x, RunningProgram& program, std::chrono::milliseconds patience, std::chrono::milliseconds hold)
+        : x_(x), program_(program), player_(x, program, patience), patience_(patience), hold_(hold) {}
 
     void run() {
         step("the menu appears", [&] { return player_.waitForMenu(); });
         step("F shows the frame-rate counter", [&] { return toggleFrameRateCounter(true); });
-        playSnakeToItsEnd();
-        playAndLeave(tetromino, {XK_space, XK_a, XK_d, XK_Left, XK_Right, XK_Down, XK_space});
-        playAndLeave(pills, {});
-        playAndLeave(bricks, {XK_Left, XK_space, XK_Right});
+        playToTheEnd(snake, "Snake", [&] { x_.tapKey(XK_Right); });  // into the wall or an obstacle
+        playToTheEnd(tetromino, "Tetromino Drop", [&] {
+            for (const unsigned long key : {XK_a, XK_Left, XK_d, XK_Right}) x_.tapKey(key);
+            for (int drop = 0; drop < 8; ++drop) x_.tapKey(XK_space);  // the pile grows in the middle
+        });
+        playToTheEnd(bricks, "Bricks & Paddle", [&] {
+            x_.tapKey(XK_space);  // launch, then keep the paddle out of the ball's way
+            holdKey(XK_Left, patience_ / 20);
+            std::this_thread::sleep_for(patience_ / 20);
+        });
         resizeAndBack();
         step("F hides the frame-rate counter", [&] { return toggleFrameRateCounter(false); });
-        close();
+        playPills();
+        close();  // from the pause
     }
 
 private:
@@ -75,66 +84,69 @@ private:
             return w == width && h == height;
         });
     }
+    // A moment after the resize, so that no key lands in a long frame of the large window.
+    void shrinkToPlay() {
+        step("shrunk to play", [&] { return resized(playWidth, playHeight); });
+        x_.focus(player_.window());
+        x_.setHold(std::max(hold_ / 6, std::chrono::milliseconds(100)));  // frames are short here
+        std::this_thread::sleep_for(patience_ / 40);
+    }
     // Large enough to read, once a frame has been drawn at that size.
     bool lookAt(const std::function<bool(const CanvasShot&)>& seen) {
+        x_.setHold(hold_);
         return resized(lookWidth, lookHeight) && player_.waitFor([&] {
             const CanvasShot now = player_.look();
             return now.legible() && seen(now);
         });
     }
-    void shrinkToPlay() {
-        step("shrunk to play", [&] { return resized(playWidth, playHeight); });
-        x_.focus(player_.window());
+    void holdKey(unsigned long keysym, std::chrono::milliseconds time) {
+        x_.setKey(keysym, true);
+        std::this_thread::sleep_for(time);
+        x_.setKey(keysym, false);
     }
 
-    // On the menu: the game starts. Whether its first long frame paused it is seen a moment later.
-    bool start(Entry entry) {
-        const std::string name = std::to_string(static_cast<int>(entry));
-        step("entry " + name + " selected", [&] { return player_.selectEntry(entry); });
-        step("entry " + name + " started by Enter",
+    // On the menu: the game starts, then rounds of blind play, each looked at, until the large
+    // window shows what is wanted.
+    void play(Entry entry, const std::string& name, const std::function<void()>& round,
+              const std::function<bool(const CanvasShot&)>& wanted, const std::string& wantedName) {
+        step(name + " selected", [&] { return player_.selectEntry(entry); });
+        step(name + " started by Enter",
              [&] { return player_.tapUntil(XK_Return, [&] { return !player_.look().showsMenu(); }); });
-        return ::waitFor([&] { return player_.look().showsPause(); }, patience_ / 10);
-    }
-
-    // In the small window: P resumes a paused game, the keys play, the focus goes away (which
-    // pauses) and comes back, P resumes and P pauses again.
-    void playBlind(bool paused, std::initializer_list<unsigned long> keys) {
-        shrinkToPlay();
-        if (paused) x_.tapKey(XK_p);
-        for (const unsigned long key : keys) x_.tapKey(key);
-        x_.focusElsewhere();
-        std::this_thread::sleep_for(patience_ / 40);
-        x_.focus(player_.window());
-        x_.tapKey(XK_p);
-        x_.tapKey(XK_p);
-    }
-
-    // Escape resumes the paused game, and Escape again leaves it; both in the small window.
-    void playAndLeave(Entry entry, std::initializer_list<unsigned long> keys) {
-        playBlind(start(entry), keys);
-        step("the game seen paused in the large window",
-             [&] { return lookAt([](const CanvasShot& s) { return s.showsPause(); }); });
-        for (int attempt = 0;; ++attempt) {
+        bool paused = ::waitFor([&] { return player_.look().showsPause(); }, patience_ / 10);
+        for (int rounds = 1;; ++rounds) {
             shrinkToPlay();
-            x_.tapKey(XK_Escape);
-            x_.tapKey(XK_Escape);
-            if (lookAt([](const CanvasShot& s) { return s.showsMenu() || s.showsPause(); }) &&
-                player_.look().showsMenu())
-                break;
-            if (attempt == 2) step("Escape leaves the game", [] { return false; });
+            if (paused) x_.tapKey(XK_p);
+            round();
+            const bool seen = lookAt([&](const CanvasShot& now) { return wanted(now) || now.showsPause(); });
+            if (seen && wanted(player_.look())) {
+                std::printf("session: %-52s %6d rounds\n", (name + " " + wantedName).c_str(), rounds);
+                return;
+            }
+            paused = seen;
+            if (rounds == 12) step(name + " " + wantedName, [] { return false; });
         }
-        std::printf("session: %-52s\n", "Escape leaves the game");
     }
 
-    // Right, the snake's first step, takes it into the wall or an obstacle within seconds.
-    void playSnakeToItsEnd() {
-        playBlind(start(snake), {XK_Right});
-        x_.tapKey(XK_p);  // resumed, it runs on
-        std::this_thread::sleep_for(5s);
-        step("Snake seen ended against a wall",
-             [&] { return lookAt([](const CanvasShot& s) { return s.showsGameOver(); }); });
+    void playToTheEnd(Entry entry, const std::string& name, const std::function<void()>& round) {
+        play(
+            entry, name, round, [](const CanvasShot& now) { return now.showsGameOver(); }, "ended");
         step("Enter leaves the game-over screen",
              [&] { return player_.tapUntil(XK_Return, [&] { return player_.look().showsMenu(); }); });
+    }
+
+    // The placeholder counts time; P, and then the focus going away, pause it.
+    void playPills() {
+        play(
+            pills, "Pills & Viruses",
+            [&] {
+                std::this_thread::sleep_for(patience_ / 40);
+                x_.tapKey(XK_p);
+                x_.tapKey(XK_p);
+                x_.focusElsewhere();
+                std::this_thread::sleep_for(patience_ / 40);
+                x_.focus(player_.window());
+            },
+            [](const CanvasShot& now) { return now.showsPause(); }, "paused");
     }
 
     void resizeTo(int width, int height, bool legible) {
@@ -171,6 +183,7 @@ private:
     RunningProgram& program_;
     Player player_;
     std::chrono::milliseconds patience_;
+    std::chrono::milliseconds hold_;
 };
 
 }  // namespace
@@ -186,7 +199,7 @@ int main(int argc, char** argv) {
         XSession x;
         x.setHold(hold);
         RunningProgram program(std::vector<std::string>(argv + 3, argv + argc));
-        Session(x, program, patience).run();
+        Session(x, program, patience, hold).run();
     } catch (const std::exception& failure) {
         std::printf("session: FAILED: %s\n", failure.what());
         return 1;
