@@ -1,13 +1,15 @@
 // One scripted session of the real program, run through any command that starts it (valgrind for
-// scripts/memcheck.sh): the menu and its frame-rate counter, every game played, three of them to
-// their end, the pause by P, by losing the focus and by a long frame, resizes, and the close
-// request. Under valgrind a frame at the window's initial size takes about a second, and the shell
-// pauses a game whose frame takes more than a quarter of one. So the games are played in a window
-// of a few pixels, where frames are quick enough to play, and looked at in a window large enough
-// to read, where a game pauses itself on the first long frame; a pause seen there is answered
-// with P when play goes on. Each look waits for what a player would see; the hold of every key
-// and the patience of every wait suit the slowed program.
-// Usage: quillmoor_session PATIENCE_SECONDS HOLD_MS COMMAND...
+// scripts/memcheck.sh), for one game: the menu, the game played, and the close request. Snake's
+// session also takes the frame-rate counter on and off, plays to the game-over screen and back to
+// the menu, and resizes the window. Under valgrind a frame at the window's initial size takes about
+// a second, and the shell pauses a game whose frame takes more than a quarter of one. So a game is
+// played in a window of a few pixels, where frames are quick enough to play, and looked at in one
+// large enough to read, where the game pauses itself on the first long frame; a pause seen there
+// is answered with P when play goes on. Leaving a paused game for the menu would have to be done
+// blind, so each game other than Snake has a session, and so a run of the program, of its own.
+// Each look waits for what a player would see; the hold of every key and the patience of every
+// wait suit the slowed program.
+// Usage: quillmoor_session PATIENCE_SECONDS HOLD_MS GAME COMMAND...   (GAME: 0 to 3, menu order)
 #include <X11/keysym.h>
 
 #include <algorithm>
@@ -28,6 +30,8 @@ namespace {
 using namespace std::chrono_literals;
 
 enum Entry { snake, tetromino, pills, bricks };
+bool showsGameOver(const CanvasShot& now) { return now.showsGameOver(); }
+bool showsPause(const CanvasShot& now) { return now.showsPause(); }
 constexpr int lookWidth = 768, lookHeight = 816;  // the initial size
 constexpr int playWidth = 64, playHeight = 68;
 
@@ -36,23 +40,53 @@ public:
     Session(XSession& x, RunningProgram& program, std::chrono::milliseconds patience, std::chrono::milliseconds hold)
         : x_(x), program_(program), player_(x, program, patience), patience_(patience), hold_(hold) {}
 
-    void run() {
+    void run(Entry entry) {
         step("the menu appears", [&] { return player_.waitForMenu(); });
-        step("F shows the frame-rate counter", [&] { return toggleFrameRateCounter(true); });
-        playToTheEnd(snake, "Snake", [&] { x_.tapKey(XK_Right); });  // into the wall or an obstacle
-        playToTheEnd(tetromino, "Tetromino Drop", [&] {
-            for (const unsigned long key : {XK_a, XK_Left, XK_d, XK_Right}) x_.tapKey(key);
-            for (int drop = 0; drop < 8; ++drop) x_.tapKey(XK_space);  // the pile grows in the middle
-        });
-        playToTheEnd(bricks, "Bricks & Paddle", [&] {
-            x_.tapKey(XK_space);  // launch, then keep the paddle out of the ball's way
-            holdKey(XK_Left, patience_ / 20);
-            std::this_thread::sleep_for(patience_ / 20);
-        });
-        resizeAndBack();
-        step("F hides the frame-rate counter", [&] { return toggleFrameRateCounter(false); });
-        playPills();
-        close();  // from the pause
+        switch (entry) {
+            case snake:
+                step("F shows the frame-rate counter", [&] { return toggleFrameRateCounter(true); });
+                play(
+                    snake, "Snake", [&] { x_.tapKey(XK_Right); }, showsGameOver, "ended");  // into a wall
+                step("Enter leaves the game-over screen",
+                     [&] { return player_.tapUntil(XK_Return, [&] { return player_.look().showsMenu(); }); });
+                resizeAndBack();
+                step("F hides the frame-rate counter", [&] { return toggleFrameRateCounter(false); });
+                break;
+            case tetromino:
+                play(
+                    tetromino, "Tetromino Drop",
+                    [&] {
+                        for (const unsigned long key : {XK_space, XK_a, XK_Left, XK_d, XK_Right, XK_space, XK_p})
+                            x_.tapKey(key);
+                    },
+                    showsPause, "played");
+                break;
+            case pills:
+                play(
+                    pills, "Pills & Viruses",
+                    [&] {
+                        std::this_thread::sleep_for(patience_ / 40);
+                        x_.tapKey(XK_p);
+                        x_.tapKey(XK_p);
+                        x_.focusElsewhere();  // which pauses
+                        std::this_thread::sleep_for(patience_ / 40);
+                        x_.focus(player_.window());
+                    },
+                    showsPause, "played");
+                break;
+            case bricks:
+                play(
+                    bricks, "Bricks & Paddle",
+                    [&] {
+                        x_.tapKey(XK_space);  // launch
+                        holdKey(XK_Left, patience_ / 20);
+                        x_.tapKey(XK_Right);
+                        x_.tapKey(XK_p);
+                    },
+                    showsPause, "played");
+                break;
+        }
+        close();
     }
 
 private:
@@ -127,28 +161,6 @@ private:
         }
     }
 
-    void playToTheEnd(Entry entry, const std::string& name, const std::function<void()>& round) {
-        play(
-            entry, name, round, [](const CanvasShot& now) { return now.showsGameOver(); }, "ended");
-        step("Enter leaves the game-over screen",
-             [&] { return player_.tapUntil(XK_Return, [&] { return player_.look().showsMenu(); }); });
-    }
-
-    // The placeholder counts time; P, and then the focus going away, pause it.
-    void playPills() {
-        play(
-            pills, "Pills & Viruses",
-            [&] {
-                std::this_thread::sleep_for(patience_ / 40);
-                x_.tapKey(XK_p);
-                x_.tapKey(XK_p);
-                x_.focusElsewhere();
-                std::this_thread::sleep_for(patience_ / 40);
-                x_.focus(player_.window());
-            },
-            [](const CanvasShot& now) { return now.showsPause(); }, "paused");
-    }
-
     void resizeTo(int width, int height, bool legible) {
         x_.resize(player_.window(), width, height);
         step("resized to " + std::to_string(width) + "x" + std::to_string(height), [&] {
@@ -189,8 +201,8 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: %s PATIENCE_SECONDS HOLD_MS COMMAND...\n", argv[0]);
+    if (argc < 5 || std::atoi(argv[3]) < snake || std::atoi(argv[3]) > bricks) {
+        std::fprintf(stderr, "usage: %s PATIENCE_SECONDS HOLD_MS GAME COMMAND...  (GAME: 0 to 3)\n", argv[0]);
         return 2;
     }
     const auto patience = std::chrono::milliseconds(static_cast<long>(std::atof(argv[1]) * 1000));
@@ -198,8 +210,8 @@ int main(int argc, char** argv) {
     try {
         XSession x;
         x.setHold(hold);
-        RunningProgram program(std::vector<std::string>(argv + 3, argv + argc));
-        Session(x, program, patience, hold).run();
+        RunningProgram program(std::vector<std::string>(argv + 4, argv + argc));
+        Session(x, program, patience, hold).run(static_cast<Entry>(std::atoi(argv[3])));
     } catch (const std::exception& failure) {
         std::printf("session: FAILED: %s\n", failure.what());
         return 1;
