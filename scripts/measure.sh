@@ -31,17 +31,13 @@ echo "Mesa: $(dpkg-query -W -f='${Version}' libgl1-mesa-dri 2>/dev/null || echo 
 echo "pinned to cores: $([ "$what" = cost ] && echo "$first_core" || echo "$cores")"
 [ "$what" = cost ] && echo "load average at the start: $(cut -d' ' -f1-3 /proc/loadavg)"
 
-xvfb_pid=""
+source "$root/scripts/x_display.sh"
+trap stop_own_x_display EXIT
 if [ "$what" != cost ] && [ -z "${DISPLAY:-}" ]; then
-  number_file=$(mktemp)
-  taskset -c "$cores" Xvfb -displayfd 3 -screen 0 1400x1200x24 -nolisten tcp 3>"$number_file" 2>/dev/null &
-  xvfb_pid=$!
-  trap 'kill "$xvfb_pid" 2>/dev/null; rm -f "$number_file"' EXIT
-  for _ in $(seq 200); do [ -s "$number_file" ] && break; sleep 0.05; done
-  [ -s "$number_file" ] || { echo "measure: Xvfb did not start" >&2; exit 1; }
-  export DISPLAY=":$(head -n 1 "$number_file")"
+  ensure_x_display taskset -c "$cores" >/dev/null || { echo "measure: Xvfb did not start" >&2; exit 1; }
   echo "display: our own Xvfb on $DISPLAY, on the same cores"
 fi
+xvfb_pid=$own_xvfb_pid
 
 status=0
 case "$what" in

@@ -1,12 +1,14 @@
 # Sourced by the scripts that drive the real program: ensure_x_display gives them an X display,
-# starting a private Xvfb when DISPLAY is not set; stop_own_x_display ends that Xvfb again.
+# starting a private Xvfb when DISPLAY is not set (its pid in own_xvfb_pid); stop_own_x_display
+# ends that Xvfb again. Arguments to ensure_x_display go before Xvfb's command, e.g. a taskset.
 own_xvfb_pid=""
 
 ensure_x_display() {
   [ -n "${DISPLAY:-}" ] && return
   local number_file
   number_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1400x1200x24 -nolisten tcp 3>"$number_file" 2>/dev/null &
+  # -noreset: a server that resets when its last client leaves refuses the next one for a moment.
+  "$@" Xvfb -displayfd 3 -noreset -screen 0 1400x1200x24 -nolisten tcp 3>"$number_file" 2>/dev/null &
   own_xvfb_pid=$!
   for _ in $(seq 200); do [ -s "$number_file" ] && break; sleep 0.05; done
   if [ ! -s "$number_file" ]; then
