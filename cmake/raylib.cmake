@@ -12,16 +12,21 @@ find_package(raylib 5.6 CONFIG QUIET)
 if(raylib_FOUND)
   set(raylib_target raylib)
 else()
-  # Distributions that ship raylib without its CMake package still ship its pkg-config file.
+  # Distributions that ship raylib without its CMake package still ship its pkg-config file. A
+  # static raylib names what it needs (GLFW among them) only for a static link, and the extra
+  # names do a shared one no harm.
   find_package(PkgConfig QUIET)
   if(PkgConfig_FOUND)
-    pkg_check_modules(RAYLIB QUIET IMPORTED_TARGET raylib>=5.6)
+    pkg_check_modules(RAYLIB QUIET raylib>=5.6)
   endif()
   if(NOT RAYLIB_FOUND)
     message(FATAL_ERROR "raylib 5.6 or later was not found. Run scripts/deps.sh, or pass "
       "-DCMAKE_PREFIX_PATH=<prefix of a raylib 5.6+ install>.")
   endif()
-  set(raylib_target PkgConfig::RAYLIB)
+  add_library(raylib_from_pkg_config INTERFACE)
+  target_include_directories(raylib_from_pkg_config INTERFACE ${RAYLIB_STATIC_INCLUDE_DIRS})
+  target_link_libraries(raylib_from_pkg_config INTERFACE ${RAYLIB_STATIC_LDFLAGS})
+  set(raylib_target raylib_from_pkg_config)
 endif()
 
 # A static raylib does not carry its own link dependencies.

@@ -12,6 +12,7 @@
 
 #include "bench/pipeline/machine.h"
 #include "bench/pipeline/modes.h"
+#include "tests/x_driver/display_check.h"
 
 namespace {
 
@@ -93,6 +94,11 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         std::fprintf(stderr, "pipeline_bench: %s\n%s", e.what(), usage);
         return 2;
+    }
+    if (const auto why = whyNoXDisplay()) {
+        constexpr int skipped = 77;  // CTest's skip code for these runs
+        std::fprintf(stderr, "pipeline_bench: %s\n", why->c_str());
+        return skipped;
     }
     std::printf("CPU: %s; cores allowed: %s; load average: %s; display %s\n", pipeline::cpuModel().c_str(),
                 pipeline::coresAllowed().c_str(), pipeline::loadAverage().c_str(),

@@ -45,7 +45,7 @@ protected:
         ASSERT_TRUE(waitFor(
             [&] {
                 // A stall of the machine pauses the game; the tour plays on.
-                if (showsPause()) x.tapKey(XK_p);
+                if (showsPause()) x().tapKey(XK_p);
                 Capture s = shot();
                 if (!shows(s)) return false;
                 seen = std::move(s);
@@ -89,18 +89,18 @@ protected:
     // Tetromino Drop started, with its first pieces dropped at spread-out columns.
     void tetrominoGameWithAFewPieces() {
         startEntry(1);
-        x.tapKey(XK_space);  // leaves the waiting state
+        x().tapKey(XK_space);  // leaves the waiting state
         const int shifts[] = {-4, 3, -1, 1, 4};
         for (const int shift : shifts) {
-            if (shift % 2 == 0) x.tapKey(XK_d);
-            for (int i = 0; i < std::abs(shift); ++i) x.tapKey(shift < 0 ? XK_Left : XK_Right);
-            x.tapKey(XK_space);
+            if (shift % 2 == 0) x().tapKey(XK_d);
+            for (int i = 0; i < std::abs(shift); ++i) x().tapKey(shift < 0 ? XK_Left : XK_Right);
+            x().tapKey(XK_space);
         }
     }
 };
 
 TEST_F(Tour, Menu) {
-    x.movePointer(*window, 2, 2);  // over no entry: the first one stays selected
+    x().movePointer(*window, 2, 2);  // over no entry: the first one stays selected
     saveOnceShown("menu", [&] { return selectedEntry() == 0; });
 }
 
@@ -111,7 +111,7 @@ TEST_F(Tour, SnakeInPlay) {
         if (freeRun(field, arrow) > freeRun(field, *longest)) longest = &arrow;
     const int steps = std::min(4, freeRun(field, *longest) - 1);
     ASSERT_GT(steps, 0) << "obstacles all around the start cell";
-    x.tapKey(longest->key);
+    x().tapKey(longest->key);
     saveWhen("snake", [&](const Capture& s) {
         return snakeCellIs(s, snakeStart + longest->dx * steps, snakeStart + longest->dy * steps, snakePurple);
     });
@@ -132,12 +132,12 @@ TEST_F(Tour, BricksAndPaddleInPlay) {
         bricksAtStart = brickPixels(shot());
         return bricksAtStart > 20000;
     })) << "the bricks";
-    x.tapKey(XK_Left);  // aims a little to the left
-    x.tapKey(XK_space);
+    x().tapKey(XK_Left);  // aims a little to the left
+    x().tapKey(XK_space);
     saveWhen(
         "bricks",
         [&](const Capture& s) {
-            if (count(s, 4, 478, 508, 500, ballGreen) > 20) x.tapKey(XK_space);  // a lost ball: the next one
+            if (count(s, 4, 478, 508, 500, ballGreen) > 20) x().tapKey(XK_space);  // a lost ball: the next one
             return brickPixels(s) < bricksAtStart - 500 && count(s, 4, 380, 508, 470, ballGreen) > 20;
         },
         30s);
@@ -151,7 +151,7 @@ TEST_F(Tour, PillsAndViruses) {
 
 TEST_F(Tour, TetrominoDropPausedWithItsKeys) {
     tetrominoGameWithAFewPieces();
-    x.tapKey(XK_p);
+    x().tapKey(XK_p);
     // The status line and the three lines of keys under "PAUSED".
     saveOnceShown("paused", [&] { return showsPause() && count(shot(), 0, 234, 512, 282, background) > 300; });
 }
@@ -161,7 +161,7 @@ TEST_F(Tour, GameOver) {
     const Arrow* shortest = &arrows[0];
     for (const Arrow& arrow : arrows)
         if (freeRun(field, arrow) < freeRun(field, *shortest)) shortest = &arrow;
-    x.tapKey(shortest->key);
+    x().tapKey(shortest->key);
     saveOnceShown("game-over", [&] { return showsGameOver(); });
 }
 

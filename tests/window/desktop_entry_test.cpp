@@ -17,7 +17,7 @@ TEST_F(TheProgram, ItsWindowClassIsTheDesktopEntrysStartupWMClass) {
     const std::string path = fileUnderTest("QUILLMOOR_DESKTOP_ENTRY", QUILLMOOR_DESKTOP_ENTRY_SOURCE);
     const std::optional<std::string> startupClass = entryValue(path, "StartupWMClass");
     ASSERT_TRUE(startupClass) << "no StartupWMClass in " << path;
-    EXPECT_EQ(x.windowClass(*window), *startupClass) << path;
+    EXPECT_EQ(x().windowClass(*window), *startupClass) << path;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "games/pills/pills.h"
 #include "games/snake/snake.h"
 #include "games/tetromino/tetromino.h"
+#include "tests/x_driver/display_required.h"
 
 namespace {
 
@@ -26,15 +27,18 @@ struct Line {
 class RealFont : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
+        if (whyNoXDisplay()) return;  // each test says so
         SetConfigFlags(FLAG_WINDOW_HIDDEN);
         InitWindow(64, 64, "font test");
         ASSERT_TRUE(IsWindowReady());
         uiFont = loadUiFont(uiFontFile.data, uiFontFile.size);
     }
     static void TearDownTestSuite() {
+        if (!IsWindowReady()) return;
         UnloadFont(uiFont);
         CloseWindow();
     }
+    void SetUp() override { SKIP_WITHOUT_X_DISPLAY(); }
 };
 
 TEST_F(RealFont, LoadsAllPrintableGlyphsHardEdged) {
@@ -81,9 +85,15 @@ TEST_F(RealFont, EveryLongestLineFitsTheCanvas) {
     tetromino.time = 9999.9f;
     tetromino.started = true;
     std::vector<Line> lines{
-        {shellText::menuTitle, 32},   {shellText::credits, 16},     {shellText::licence, 16},
-        {shellText::menuHint, 16},    {shellText::playingHint, 16}, {shellText::paused, 32},
-        {shellText::pausedHint, 16},  {shellText::gameOver, 32},    {shellText::gameOverHint, 16},
+        {shellText::menuTitle, 32},
+        {shellText::credits, 16},
+        {shellText::licence, 16},
+        {shellText::menuHint, 16},
+        {shellText::playingHint, 16},
+        {shellText::paused, 32},
+        {shellText::pausedHint, 16},
+        {shellText::gameOver, 32},
+        {shellText::gameOverHint, 16},
         {pills::statusText(pills), 16},
         {tetromino::gameOverText(tetromino), 16},
         {bricks::statusText(bricks), 16},

@@ -7,7 +7,7 @@
 namespace {
 
 // Game colours as they reach the window (c × 245/255).
-constexpr Rgb playfieldGrey{77, 77, 77};  // also Snake's walls
+constexpr Rgb playfieldGrey{77, 77, 77};   // also Snake's walls
 constexpr Rgb lockedPurple{108, 30, 121};  // also the snake
 constexpr Rgb ballGreen{0, 152, 45};
 constexpr Rgb oneHitBrick{192, 192, 192};
@@ -22,10 +22,10 @@ TEST_F(TheProgram, SnakeRunsIntoTheWallAndTheGameEnds) {
                count(s, 258, 258, 270, 270, lockedPurple) == area(258, 258, 270, 270);
     })) << "the walls and the snake on its start cell";
 
-    x.tapKey(XK_Right);
+    x().tapKey(XK_Right);
     ASSERT_TRUE(waitFor([&] { return showsGameOver(); })) << "the snake crashed";
     std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the result stands that long before Enter leaves it
-    x.tapKey(XK_Return);
+    x().tapKey(XK_Return);
     EXPECT_TRUE(waitFor([&] { return showsMenu(); }));
 }
 
@@ -38,8 +38,8 @@ TEST_F(TheProgram, TetrominoDropWaitsThenHardDropsAPieceToTheFloor) {
                count(s, 240, 16, 304, 80, lockedPurple) > 500;
     })) << "the board, the grey playfield and the preview";
 
-    x.tapKey(XK_space);  // leaves the waiting state
-    x.tapKey(XK_space);  // hard drop
+    x().tapKey(XK_space);  // leaves the waiting state
+    x().tapKey(XK_space);  // hard drop
     EXPECT_TRUE(waitFor([&] { return count(shot(), 176, 368, 336, 384, lockedPurple) > 300; }))
         << "a locked piece on the bottom row";
 }
@@ -55,7 +55,7 @@ TEST_F(TheProgram, BricksAndPaddleLaunchesTheRestingBall) {
                count(s, 242, 497, 302, 507, background) == 0;
     })) << "the black band, the bricks, the paddle and the resting ball";
 
-    x.tapKey(XK_space);
+    x().tapKey(XK_space);
     EXPECT_TRUE(waitFor([&] {
         const Capture s = shot();
         return count(s, restX0, restY0, restX1, restY1, ballGreen) == 0 && count(s, 4, 130, 508, 480, ballGreen) > 20;

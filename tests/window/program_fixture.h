@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "tests/x_driver/display_required.h"
 #include "tests/x_driver/running_program.h"
 #include "tests/x_driver/shell_screens.h"
 #include "tests/x_driver/x_session.h"
@@ -26,13 +27,17 @@ inline std::string programUnderTest() { return fileUnderTest("QUILLMOOR_PROGRAM"
 
 class TheProgram : public ::testing::Test {
 protected:
-    void SetUp() override { startProgram(); }
+    void SetUp() override {
+        SKIP_WITHOUT_X_DISPLAY();
+        session.emplace();
+        startProgram();
+    }
     void startProgram(const std::string& workingDirectory = {}) {
         const auto started = std::chrono::steady_clock::now();
         program =
             std::make_unique<RunningProgram>(programUnderTest(), std::vector<EnvironmentChange>{}, workingDirectory);
         ASSERT_TRUE(waitFor([&] {
-            window = x.windowOf(program->pid());
+            window = x().windowOf(program->pid());
             return window && showsMenu();
         })) << "the menu never appeared";
         firstFrameAfter =
@@ -43,7 +48,7 @@ protected:
         return countInCanvas(shot, view, x0, y0, x1, y1, colour);
     }
     int area(float x0, float y0, float x1, float y1) const { return canvasArea(view, x0, y0, x1, y1); }
-    Capture shot() { return x.capture(*window); }
+    Capture shot() { return x().capture(*window); }
 
     CanvasShot canvasShot() { return CanvasShot(shot(), view); }
     bool showsMenu() { return canvasShot().showsMenu(); }
@@ -59,12 +64,12 @@ protected:
         const Capture s = shot();
         return count(s, 16, 2, 200, 20, background) < area(16, 2, 200, 20) - 20;
     }
-    void clickCanvas(float cx, float cy) { x.click(*window, view.windowX(cx), view.windowY(cy)); }
+    void clickCanvas(float cx, float cy) { x().click(*window, view.windowX(cx), view.windowY(cy)); }
     // Selects the entry with the arrow keys and starts it with Enter.
     void startEntry(int index) {
-        for (int i = 0; i < index; ++i) x.tapKey(XK_Down);
+        for (int i = 0; i < index; ++i) x().tapKey(XK_Down);
         ASSERT_TRUE(waitFor([&] { return selectedEntry() == index; }));
-        x.tapKey(XK_Return);
+        x().tapKey(XK_Return);
         ASSERT_TRUE(waitFor([&] { return !showsMenu(); }));
     }
     void startPlaceholderByKeys() {
@@ -73,7 +78,9 @@ protected:
     }
     bool showsGameOver() { return canvasShot().showsGameOver(); }
 
-    XSession x;
+    XSession& x() { return *session; }
+
+    std::optional<XSession> session;  // opened once a display is known to be there
     std::unique_ptr<RunningProgram> program;
     std::optional<Window> window;
     CanvasView view = initialView;

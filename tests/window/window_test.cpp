@@ -13,12 +13,12 @@ using namespace std::chrono_literals;
 
 TEST_F(TheProgram, OpensItsTitledResizableWindowOnTheMenu) {
     std::printf("first menu frame seen %lld ms after start\n", static_cast<long long>(firstFrameAfter.count()));
-    EXPECT_EQ(x.title(*window), "Quillmoor Game Collection I");
+    EXPECT_EQ(x().title(*window), "Quillmoor Game Collection I");
     int width = 0, height = 0;
-    x.size(*window, width, height);
+    x().size(*window, width, height);
     EXPECT_EQ(width, 768);
     EXPECT_EQ(height, 816);
-    x.minimumSize(*window, width, height);
+    x().minimumSize(*window, width, height);
     EXPECT_EQ(width, 512);
     EXPECT_EQ(height, 544);
     EXPECT_EQ(selectedEntry(), 0);
@@ -27,18 +27,18 @@ TEST_F(TheProgram, OpensItsTitledResizableWindowOnTheMenu) {
 }
 
 TEST_F(TheProgram, ArrowKeysMoveTheSelectionAndWrap) {
-    x.tapKey(XK_Up);
+    x().tapKey(XK_Up);
     EXPECT_TRUE(waitFor([&] { return selectedEntry() == 3; }));
-    x.tapKey(XK_Down);
+    x().tapKey(XK_Down);
     EXPECT_TRUE(waitFor([&] { return selectedEntry() == 0; }));
-    x.tapKey(XK_Down);
+    x().tapKey(XK_Down);
     EXPECT_TRUE(waitFor([&] { return selectedEntry() == 1; }));
 }
 
 TEST_F(TheProgram, ThePointerSelectsTheEntryItMovesOnto) {
-    x.movePointer(*window, view.windowX(300), view.windowY(200));
+    x().movePointer(*window, view.windowX(300), view.windowY(200));
     EXPECT_TRUE(waitFor([&] { return selectedEntry() == 2; }));
-    x.movePointer(*window, view.windowX(300), view.windowY(250));
+    x().movePointer(*window, view.windowX(300), view.windowY(250));
     EXPECT_TRUE(waitFor([&] { return selectedEntry() == 3; }));
 }
 
@@ -51,19 +51,19 @@ TEST_F(TheProgram, AClickStartsTheEntryUnderThePointer) {
 
 TEST_F(TheProgram, PausesOnPAndOnLosingFocusAndEscapeLeavesTheGame) {
     startPlaceholderByKeys();
-    x.tapKey(XK_p);
+    x().tapKey(XK_p);
     ASSERT_TRUE(waitFor([&] { return showsPause(); }));
-    x.tapKey(XK_p);
+    x().tapKey(XK_p);
     ASSERT_TRUE(waitFor([&] { return showsEmptyPlayfield(); }));
 
-    x.focusElsewhere();
+    x().focusElsewhere();
     ASSERT_TRUE(waitFor([&] { return showsPause(); })) << "losing the focus pauses";
-    x.focus(*window);
+    x().focus(*window);
     std::this_thread::sleep_for(300ms);
     EXPECT_TRUE(showsPause()) << "coming back leaves it paused";
-    x.tapKey(XK_Escape);
+    x().tapKey(XK_Escape);
     ASSERT_TRUE(waitFor([&] { return showsEmptyPlayfield(); })) << "Escape resumes";
-    x.tapKey(XK_Escape);
+    x().tapKey(XK_Escape);
     EXPECT_TRUE(waitFor([&] { return showsMenu(); })) << "Escape while playing leaves for the menu";
     EXPECT_FALSE(program->waitForExit(200ms));
 }
@@ -71,9 +71,9 @@ TEST_F(TheProgram, PausesOnPAndOnLosingFocusAndEscapeLeavesTheGame) {
 TEST_F(TheProgram, FTogglesTheFrameRateCounter) {
     startPlaceholderByKeys();
     ASSERT_FALSE(showsFpsCounter());
-    x.tapKey(XK_f);
+    x().tapKey(XK_f);
     EXPECT_TRUE(waitFor([&] { return showsFpsCounter(); }));
-    x.tapKey(XK_f);
+    x().tapKey(XK_f);
     EXPECT_TRUE(waitFor([&] { return !showsFpsCounter(); }));
 }
 
@@ -89,15 +89,16 @@ TEST_F(TheProgram, ResizedWindowsLetterboxTheCanvasAndMapThePointer) {
     };
     for (const Case& c : cases) {
         SetUp();
-        x.resize(*window, c.width, c.height);
+        x().resize(*window, c.width, c.height);
         view = c.view;
         ASSERT_TRUE(waitFor([&] {
             int width = 0, height = 0;
-            x.size(*window, width, height);
+            x().size(*window, width, height);
             const Capture s = shot();
-            return width == c.width && height == c.height && s.countNear(c.barX, c.barY, c.barX + 4, c.barY + 4, black, 0) == 16 &&
-                   showsMenu();
-        })) << c.width << "x" << c.height;
+            return width == c.width && height == c.height &&
+                   s.countNear(c.barX, c.barY, c.barX + 4, c.barY + 4, black, 0) == 16 && showsMenu();
+        })) << c.width
+            << "x" << c.height;
         const Capture s = shot();
         const int belowCanvas = view.windowY(544) + 2;
         if (belowCanvas < c.height) {
@@ -117,12 +118,12 @@ TEST_F(TheProgram, TheWindowsTopAndBottomRowsAreTheCanvasEdges) {
         const int width = 512 * scale / 2, height = 544 * scale / 2;
         if (scale != 3) {
             SetUp();
-            x.resize(*window, width, height);
+            x().resize(*window, width, height);
         }
         int top = 0, bottom = 0;
         const bool clean = waitFor([&] {
             int w = 0, h = 0;
-            x.size(*window, w, h);
+            x().size(*window, w, h);
             const Capture s = shot();
             top = s.countNear(0, 0, width, 1, background, 1);
             bottom = s.countNear(0, height - 1, width, height, black, 1);
@@ -158,32 +159,32 @@ TEST_F(TheProgram, F12WritesNothingOnTheMenuOrInAGame) {
     program.reset();
     ASSERT_NO_FATAL_FAILURE(startProgram(folder.path));
     const auto pressCaptureKeys = [&] {
-        x.tapKey(XK_F12);
-        x.tapKeyWith(XK_Control_L, XK_F12);
+        x().tapKey(XK_F12);
+        x().tapKeyWith(XK_Control_L, XK_F12);
     };
     pressCaptureKeys();
     ASSERT_NO_FATAL_FAILURE(startPlaceholderByKeys()) << "the menu ran on after the presses";
     pressCaptureKeys();
-    x.tapKey(XK_p);
+    x().tapKey(XK_p);
     ASSERT_TRUE(waitFor([&] { return showsPause(); })) << "the game ran on after the presses";
-    x.tapKey(XK_Escape);
+    x().tapKey(XK_Escape);
     ASSERT_TRUE(waitFor([&] { return showsEmptyPlayfield(); }));
-    x.tapKey(XK_Escape);
+    x().tapKey(XK_Escape);
     ASSERT_TRUE(waitFor([&] { return showsMenu(); }));
-    x.tapKey(XK_Escape);
+    x().tapKey(XK_Escape);
     ASSERT_EQ(program->waitForExit(), 0);
     const std::vector<std::string> written = folder.entries();
     EXPECT_TRUE(written.empty()) << written.size() << " files written, the first " << written.front();
 }
 
 TEST_F(TheProgram, EscapeOnTheMenuEndsItWithStatusZero) {
-    x.tapKey(XK_Escape);
+    x().tapKey(XK_Escape);
     EXPECT_EQ(program->waitForExit(), 0);
 }
 
 TEST_F(TheProgram, TheCloseRequestEndsItWithStatusZeroFromAGame) {
     startPlaceholderByKeys();
-    x.requestClose(*window);
+    x().requestClose(*window);
     EXPECT_EQ(program->waitForExit(), 0);
 }
 
