@@ -1,8 +1,10 @@
+# shellcheck shell=bash
 # Sourced by the scripts that drive the real program: ensure_x_display gives them an X display,
 # starting a private Xvfb when DISPLAY is not set (its pid in own_xvfb_pid); stop_own_x_display
 # ends that Xvfb again. Arguments to ensure_x_display go before Xvfb's command, e.g. a taskset.
 own_xvfb_pid=""
 
+# shellcheck disable=SC2120  # the prefix command is optional
 ensure_x_display() {
   [ -n "${DISPLAY:-}" ] && return
   local number_file
@@ -16,7 +18,8 @@ ensure_x_display() {
     echo "Xvfb did not start" >&2
     return 1
   fi
-  export DISPLAY=":$(head -n 1 "$number_file")"
+  DISPLAY=":$(head -n 1 "$number_file")"
+  export DISPLAY
   rm -f "$number_file"
   echo "started Xvfb on $DISPLAY"
 }
