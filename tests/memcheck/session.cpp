@@ -102,12 +102,8 @@ private:
         std::fflush(stdout);
     }
 
-    bool frameRateCounterShown() {
-        const CanvasShot seen = player_.look();
-        return seen.count(16, 2, 200, 20, background) < seen.area(16, 2, 200, 20) - 20;
-    }
     bool toggleFrameRateCounter(bool shown) {
-        return player_.tapUntil(XK_f, [&] { return frameRateCounterShown() == shown; });
+        return player_.tapUntil(XK_f, [&] { return player_.look().showsFrameRateCounter() == shown; });
     }
 
     bool resized(int width, int height) {

@@ -60,10 +60,7 @@ protected:
                count(s, 0, 513, 512, 529, background) > 100 && count(s, 0, 529, 512, 543, background) > 100;
     }
     bool showsPause() { return canvasShot().showsPause(); }
-    bool showsFpsCounter() {
-        const Capture s = shot();
-        return count(s, 16, 2, 200, 20, background) < area(16, 2, 200, 20) - 20;
-    }
+    bool showsFpsCounter() { return canvasShot().showsFrameRateCounter(); }
     void clickCanvas(float cx, float cy) { x().click(*window, view.windowX(cx), view.windowY(cy)); }
     // Selects the entry with the arrow keys and starts it with Enter.
     void startEntry(int index) {

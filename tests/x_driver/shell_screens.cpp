@@ -48,3 +48,5 @@ bool CanvasShot::showsGameOver() const {
     return count(0, 154, 512, 186, black) > 200 && count(4, 24, 508, 150, background) == area(4, 24, 508, 150) &&
            count(4, 230, 508, 508, background) == area(4, 230, 508, 508);
 }
+
+bool CanvasShot::showsFrameRateCounter() const { return count(16, 2, 200, 20, background) < area(16, 2, 200, 20) - 20; }

@@ -41,7 +41,8 @@ public:
     bool showsMenu() const;
     int selectedEntry() const;  // the menu entry drawn selected, or -1
     bool showsPause() const;
-    bool showsGameOver() const;  // "GAME OVER" over an otherwise empty playfield
+    bool showsGameOver() const;          // "GAME OVER" over an otherwise empty playfield
+    bool showsFrameRateCounter() const;  // its text, in the top-left corner
 
 private:
     Capture shot_;
