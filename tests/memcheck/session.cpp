@@ -106,17 +106,9 @@ private:
         return player_.tapUntil(XK_f, [&] { return player_.look().showsFrameRateCounter() == shown; });
     }
 
-    bool resized(int width, int height) {
-        x_.resize(player_.window(), width, height);
-        return player_.waitFor([&] {
-            int w = 0, h = 0;
-            x_.size(player_.window(), w, h);
-            return w == width && h == height;
-        });
-    }
     // A moment after the resize, so that no key lands in a long frame of the large window.
     void shrinkToPlay() {
-        step("shrunk to play", [&] { return resized(playWidth, playHeight); });
+        step("shrunk to play", [&] { return player_.resizeTo(playWidth, playHeight); });
         x_.focus(player_.window());
         x_.setHold(std::max(hold_ / 6, std::chrono::milliseconds(100)));  // frames are short here
         std::this_thread::sleep_for(patience_ / 40);
@@ -124,7 +116,7 @@ private:
     // Large enough to read, once a frame has been drawn at that size.
     bool lookAt(const std::function<bool(const CanvasShot&)>& seen) {
         x_.setHold(hold_);
-        return resized(lookWidth, lookHeight) && player_.waitFor([&] {
+        return player_.resizeTo(lookWidth, lookHeight) && player_.waitFor([&] {
             const CanvasShot now = player_.look();
             return now.legible() && seen(now);
         });
@@ -158,13 +150,9 @@ private:
     }
 
     void resizeTo(int width, int height, bool legible) {
-        x_.resize(player_.window(), width, height);
         step("resized to " + std::to_string(width) + "x" + std::to_string(height), [&] {
-            return player_.waitFor([&] {
-                int w = 0, h = 0;
-                x_.size(player_.window(), w, h);
-                return w == width && h == height && (!legible || player_.look().showsMenu());
-            });
+            return player_.resizeTo(width, height) &&
+                   (!legible || player_.waitFor([&] { return player_.look().showsMenu(); }));
         });
     }
 

@@ -125,10 +125,9 @@ private:
     }
 
     void resizeTo(int width, int height) {
-        x_.resize(player_.window(), width, height);
-        const std::string wanted = std::to_string(width) + "x" + std::to_string(height);
-        if (!player_.waitFor([&] { return windowSize() == wanted; }))
-            fail("the window did not take the size " + wanted + " (it is " + windowSize() + ")");
+        if (!player_.resizeTo(width, height))
+            fail("the window did not take the size " + std::to_string(width) + "x" + std::to_string(height) +
+                 " (it is " + windowSize() + ")");
     }
 
     // Sizes from one pixel to beyond the display; every few, one large enough to read, where the

@@ -81,6 +81,15 @@ bool Player::selectEntry(int index) {
     return false;
 }
 
+bool Player::resizeTo(int width, int height) {
+    x_.resize(window_, width, height);
+    return waitFor([&] {
+        int w = 0, h = 0;
+        x_.size(window_, w, h);
+        return w == width && h == height;
+    });
+}
+
 bool Player::answersInput() {
     if (!backToMenu()) return false;
     const int next = (look().selectedEntry() + 1) % entryCount;

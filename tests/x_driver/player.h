@@ -30,7 +30,8 @@ public:
     // From any screen, with the focus given back to the window: Escape leaves a game or its
     // pause, Enter leaves the game-over screen.
     bool backToMenu();
-    bool selectEntry(int index);  // on the menu, with the arrow keys
+    bool selectEntry(int index);           // on the menu, with the arrow keys
+    bool resizeTo(int width, int height);  // true once the window has taken the size
     // Back on the menu, Down moves the selection: the program is alive and reads its input.
     bool answersInput();
 
