@@ -93,8 +93,7 @@ private:
     void step(const std::string& what, const std::function<bool()>& done) {
         const auto started = std::chrono::steady_clock::now();
         if (!done()) {
-            const std::string picture = "/tmp/quillmoor-session-" + std::to_string(program_.pid()) + ".ppm";
-            if (player_.running()) x_.capture(player_.window()).saveAsPpm(picture);
+            const std::string picture = player_.keepPicture("session");
             throw std::runtime_error(what + " (the window then: " + picture + ")");
         }
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

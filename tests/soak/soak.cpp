@@ -86,8 +86,7 @@ private:
     void probe() {
         const auto asked = std::chrono::steady_clock::now();
         if (!player_.answersInput()) {
-            const std::string picture = "/tmp/quillmoor-soak-" + std::to_string(program_.pid()) + ".ppm";
-            if (player_.running()) x_.capture(player_.window()).saveAsPpm(picture);
+            const std::string picture = player_.keepPicture("soak");
             fail("the program stopped answering input at " + std::to_string(now()) + " s (its window then, " +
                  windowSize() + ": " + picture + ")");
         }

@@ -95,3 +95,9 @@ bool Player::answersInput() {
     const int next = (look().selectedEntry() + 1) % entryCount;
     return tapUntil(XK_Down, [&] { return look().selectedEntry() == next; });
 }
+
+std::string Player::keepPicture(const std::string& who) {
+    const std::string path = "/tmp/quillmoor-" + who + "-" + std::to_string(program_.pid()) + ".ppm";
+    if (running()) x_.capture(window_).saveAsPpm(path);
+    return path;
+}

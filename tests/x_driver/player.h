@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 
 #include "tests/x_driver/running_program.h"
 #include "tests/x_driver/shell_screens.h"
@@ -34,6 +35,9 @@ public:
     bool resizeTo(int width, int height);  // true once the window has taken the size
     // Back on the menu, Down moves the selection: the program is alive and reads its input.
     bool answersInput();
+    // For a look at what a failing run saw: the window as it is now, written to
+    // /tmp/quillmoor-WHO-PID.ppm while the program runs. Returns the path.
+    std::string keepPicture(const std::string& who);
 
 private:
     XSession& x_;
