@@ -142,8 +142,8 @@ bool RandomInput::startGame(int index) {
             break;
         default: {
             const CanvasView view = player_.view();
-            const float entryY = 128 + 32 * static_cast<float>(index) + 16;
-            x_.click(player_.window(), view.windowX(256), view.windowY(entryY));
+            const float middle = menuEntryTop(index) + menuEntryHeight / 2;
+            x_.click(player_.window(), view.windowX(256), view.windowY(middle));
         }
     }
     return player_.waitFor([&] { return !player_.look().showsMenu(); });

@@ -27,7 +27,6 @@ constexpr double growthLimitMebibytes = 1.0;
 constexpr double baselineLatestSeconds = 60;  // minute one, or a third of a shorter fixed phase
 constexpr double medianWindowSeconds = 5;
 constexpr int fixedWidth = 768, fixedHeight = 816;  // the program's initial window size
-constexpr int gameCount = 4;
 // Mesa's software driver takes one block of 1 MiB (1028 KiB resident) for good at a random moment
 // of the first minutes, during a buffer swap, whatever the input (seen with gdb: posix_memalign of
 // 1 MiB in swrast_dri.so under glXSwapBuffers; seen idle on the menu too). One step of that size
@@ -107,7 +106,7 @@ private:
     // game has been seen before the memory baseline.
     void playAtFixedSize() {
         for (int round = 0; now() < phases_.fixedEnd; ++round) {
-            for (int game = 0; game < gameCount && now() < phases_.fixedEnd; ++game) {
+            for (int game = 0; game < menuEntryCount && now() < phases_.fixedEnd; ++game) {
                 probe();
                 if (!input_.startGame(game)) fail("game " + std::to_string(game) + " did not start");
                 ++gamesStarted_;

@@ -4,10 +4,6 @@
 
 #include <thread>
 
-namespace {
-constexpr int entryCount = 4;
-}  // namespace
-
 Player::Player(XSession& x, RunningProgram& program, std::chrono::milliseconds patience)
     : x_(x), program_(program), patience_(patience) {}
 
@@ -73,7 +69,7 @@ bool Player::backToMenu() {
 }
 
 bool Player::selectEntry(int index) {
-    for (int step = 0; step < 2 * entryCount; ++step) {
+    for (int step = 0; step < 2 * menuEntryCount; ++step) {
         const int selected = look().selectedEntry();
         if (selected == index) return true;
         tapUntil(XK_Down, [&] { return look().selectedEntry() != selected; });
@@ -92,7 +88,7 @@ bool Player::resizeTo(int width, int height) {
 
 bool Player::answersInput() {
     if (!backToMenu()) return false;
-    const int next = (look().selectedEntry() + 1) % entryCount;
+    const int next = (look().selectedEntry() + 1) % menuEntryCount;
     return tapUntil(XK_Down, [&] { return look().selectedEntry() == next; });
 }
 

@@ -31,9 +31,9 @@ bool CanvasShot::showsMenu() const {
 }
 
 int CanvasShot::selectedEntry() const {
-    for (int i = 0; i < 4; ++i) {
-        const float entryY = 128 + 32 * static_cast<float>(i);
-        if (count(0, entryY + 4, 512, entryY + 28, selectedPurple) > 100) return i;
+    for (int i = 0; i < menuEntryCount; ++i) {
+        const float top = menuEntryTop(i);
+        if (count(0, top + 4, 512, top + 28, selectedPurple) > 100) return i;
     }
     return -1;
 }

@@ -12,6 +12,11 @@ constexpr Rgb pauseGrey{77, 77, 77};
 constexpr Rgb selectedPurple{108, 30, 121};
 constexpr int tolerance = 8;
 
+// The menu's entries, one game each, one under another.
+constexpr int menuEntryCount = 4;
+constexpr float menuEntryHeight = 32;
+constexpr float menuEntryTop(int index) { return 128 + menuEntryHeight * static_cast<float>(index); }
+
 // Where the canvas lies in the window.
 struct CanvasView {
     float x, y, scale;
