@@ -11,6 +11,7 @@
 #include <string>
 
 #include "tests/x_driver/display_required.h"
+#include "tests/x_driver/player.h"
 #include "tests/x_driver/running_program.h"
 #include "tests/x_driver/shell_screens.h"
 #include "tests/x_driver/x_session.h"
@@ -36,10 +37,9 @@ protected:
         const auto started = std::chrono::steady_clock::now();
         program =
             std::make_unique<RunningProgram>(programUnderTest(), std::vector<EnvironmentChange>{}, workingDirectory);
-        ASSERT_TRUE(waitFor([&] {
-            window = x().windowOf(program->pid());
-            return window && showsMenu();
-        })) << "the menu never appeared";
+        Player player(x(), *program, std::chrono::seconds(10));
+        ASSERT_TRUE(player.waitForMenu()) << "the menu never appeared";
+        window = player.window();
         firstFrameAfter =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
     }
