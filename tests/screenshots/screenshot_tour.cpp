@@ -13,14 +13,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Game colours as they reach the window (c × 245/255).
-constexpr Rgb wallGrey{77, 77, 77};
-constexpr Rgb snakePurple{108, 30, 121};  // also Tetromino Drop's locked blocks
-constexpr Rgb fallingPurple{192, 117, 245};
-constexpr Rgb ballGreen{0, 152, 45};
-constexpr Rgb oneHitBrick{192, 192, 192};
-constexpr Rgb twoHitBrick{125, 125, 125};
-
 constexpr int snakeStart = 16;  // the snake's start cell, column and row
 struct Arrow {
     unsigned long key;
@@ -69,7 +61,8 @@ protected:
     // How many cells the snake can go from its start cell in a straight line before it crashes.
     int freeRun(const Capture& s, const Arrow& arrow) const {
         int run = 0;
-        while (!snakeCellIs(s, snakeStart + arrow.dx * (run + 1), snakeStart + arrow.dy * (run + 1), wallGrey)) ++run;
+        while (!snakeCellIs(s, snakeStart + arrow.dx * (run + 1), snakeStart + arrow.dy * (run + 1), playfieldGrey))
+            ++run;
         return run;
     }
     Capture snakeGameStarted() {
@@ -77,7 +70,8 @@ protected:
         std::optional<Capture> field;
         EXPECT_TRUE(waitFor([&] {
             Capture s = shot();
-            if (!snakeCellIs(s, 0, 10, wallGrey) || !snakeCellIs(s, snakeStart, snakeStart, snakePurple)) return false;
+            if (!snakeCellIs(s, 0, 10, playfieldGrey) || !snakeCellIs(s, snakeStart, snakeStart, lockedPurple))
+                return false;
             field = std::move(s);
             return true;
         })) << "Snake's walls and the snake on its start cell";
@@ -113,7 +107,7 @@ TEST_F(Tour, SnakeInPlay) {
     ASSERT_GT(steps, 0) << "obstacles all around the start cell";
     x().tapKey(longest->key);
     saveWhen("snake", [&](const Capture& s) {
-        return snakeCellIs(s, snakeStart + longest->dx * steps, snakeStart + longest->dy * steps, snakePurple);
+        return snakeCellIs(s, snakeStart + longest->dx * steps, snakeStart + longest->dy * steps, lockedPurple);
     });
 }
 
@@ -121,7 +115,7 @@ TEST_F(Tour, TetrominoDropInPlay) {
     tetrominoGameWithAFewPieces();
     saveWhen("tetromino", [&](const Capture& s) {
         // Locked blocks low on the board, and the next piece falling high up.
-        return count(s, 176, 288, 336, 384, snakePurple) > 1000 && count(s, 176, 96, 336, 200, fallingPurple) > 100;
+        return count(s, 176, 288, 336, 384, lockedPurple) > 1000 && count(s, 176, 96, 336, 200, fallingPurple) > 100;
     });
 }
 

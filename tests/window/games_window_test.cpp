@@ -6,13 +6,6 @@
 
 namespace {
 
-// Game colours as they reach the window (c × 245/255).
-constexpr Rgb playfieldGrey{77, 77, 77};   // also Snake's walls
-constexpr Rgb lockedPurple{108, 30, 121};  // also the snake
-constexpr Rgb ballGreen{0, 152, 45};
-constexpr Rgb oneHitBrick{192, 192, 192};
-constexpr Rgb twoHitBrick{125, 125, 125};
-
 TEST_F(TheProgram, SnakeRunsIntoTheWallAndTheGameEnds) {
     startEntry(0);
     ASSERT_TRUE(waitFor([&] {
