@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "games/bricks/bricks.h"
+#include "tests/bricks/bricks_fixture.h"
 #include "tests/stand_in/raylib_stand_in.h"
 #include "tools/bricks_report/fall_tally.h"
 #include "tools/bricks_report/report_bot.h"
@@ -55,9 +56,7 @@ struct SettingFigures {
 };
 
 void playGame(const Setting& setting, uint64_t seed, SettingFigures& figures) {
-    standIn::reset();
-    bricks::BricksState state{};
-    bricks::startSeeded(state, seed);
+    bricks::BricksState state = bricksTest::freshGame(seed);
     ReportBot bot(seed);
     GameRandom frameTimes;
     frameTimes.seed(~seed);
@@ -73,8 +72,7 @@ void playGame(const Setting& setting, uint64_t seed, SettingFigures& figures) {
         standIn::input().frameTime = frameTime;
         bot.chooseKeys(state);
         const bricks::BricksState before = state;
-        ended = bricks::update(state);
-        standIn::nextFrame();
+        ended = bricksTest::frame(state);
         touches.afterFrame(before, state, frameTime > hitchFrameTime);
         falls.afterFrame(before, state, frameTime);
         ++figures.frames;

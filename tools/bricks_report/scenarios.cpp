@@ -3,25 +3,20 @@
 #include <cmath>
 
 #include "games/bricks/bricks.h"
+#include "tests/bricks/bricks_fixture.h"
 #include "tests/stand_in/raylib_stand_in.h"
 
 namespace bricksReport {
 namespace {
 
-constexpr float straightDown = 1.5707964f;
-constexpr float straightUp = 4.712389f;
+using bricksTest::straightDown;
+using bricksTest::straightUp;
 constexpr float widestTurn = 0.5235988f;  // 30 degrees off vertical
 constexpr uint64_t scenarioSeedBase = 1000000;
 
 bricks::BricksState gameWithBall(uint64_t seed, float x, float y, float angle, float speed) {
-    standIn::reset();
-    bricks::BricksState state{};
-    bricks::startSeeded(state, seed);
-    state.launched = true;
-    state.ball.rect.x = x;
-    state.ball.rect.y = y;
-    state.ball.angle = angle;
-    state.ball.speed = speed;
+    bricks::BricksState state = bricksTest::freshGame(seed);
+    bricksTest::putBall(state, x, y, angle, speed);
     return state;
 }
 
@@ -45,10 +40,8 @@ FastFallFigures fastBallsAtSixtyFps(int balls) {
         state.paddle.rect.x = paddleX;
         standIn::input().frameTime = 1.0f / 60;
         const uint16_t lives = state.lives;
-        for (int frame = 0; frame < 60 && state.points == 0 && state.lives == lives; ++frame) {
-            bricks::update(state);
-            standIn::nextFrame();
-        }
+        for (int frames = 0; frames < 60 && state.points == 0 && state.lives == lives; ++frames)
+            bricksTest::frame(state);
         figures.missed.add(state.lives < lives);
     }
     return figures;
