@@ -30,8 +30,6 @@ namespace {
 using namespace std::chrono_literals;
 
 enum Entry { snake, tetromino, pills, bricks };
-bool showsGameOver(const CanvasShot& now) { return now.showsGameOver(); }
-bool showsPause(const CanvasShot& now) { return now.showsPause(); }
 constexpr int lookWidth = 768, lookHeight = 816;  // the initial size
 constexpr int playWidth = 64, playHeight = 68;
 
@@ -46,7 +44,7 @@ public:
             case snake:
                 step("F shows the frame-rate counter", [&] { return toggleFrameRateCounter(true); });
                 play(
-                    snake, "Snake", [&] { x_.tapKey(XK_Right); }, showsGameOver, "ended");  // into a wall
+                    snake, "Snake", [&] { x_.tapKey(XK_Right); }, &CanvasShot::showsGameOver, "ended");  // into a wall
                 step("Enter leaves the game-over screen",
                      [&] { return player_.tapUntil(XK_Return, [&] { return player_.look().showsMenu(); }); });
                 resizeAndBack();
@@ -59,7 +57,7 @@ public:
                         for (const unsigned long key : {XK_space, XK_a, XK_Left, XK_d, XK_Right, XK_space, XK_p})
                             x_.tapKey(key);
                     },
-                    showsPause, "played");
+                    &CanvasShot::showsPause, "played");
                 break;
             case pills:
                 play(
@@ -72,7 +70,7 @@ public:
                         std::this_thread::sleep_for(patience_ / 40);
                         x_.focus(player_.window());
                     },
-                    showsPause, "played");
+                    &CanvasShot::showsPause, "played");
                 break;
             case bricks:
                 play(
@@ -83,7 +81,7 @@ public:
                         x_.tapKey(XK_Right);
                         x_.tapKey(XK_p);
                     },
-                    showsPause, "played");
+                    &CanvasShot::showsPause, "played");
                 break;
         }
         close();
@@ -160,7 +158,7 @@ private:
         resizeTo(512, 1088, true);
         resizeTo(200, 120, false);
         std::this_thread::sleep_for(patience_ / 10);  // a few frames at that size
-        resizeTo(768, 816, true);
+        resizeTo(lookWidth, lookHeight, true);
     }
 
     void close() {
