@@ -43,14 +43,10 @@ void Capture::saveAsPpm(const std::string& path) const {
     std::fclose(file);
 }
 
-XSession::XSession() : display_(XOpenDisplay(nullptr)) {
+XSession::XSession() : display_(nullptr) {
     // An X server started without -noreset resets when its last client leaves (the previous
     // test's program and session) and refuses connections until it is done.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while (display_ == nullptr && std::chrono::steady_clock::now() < deadline) {
-        pause(std::chrono::milliseconds(20));
-        display_ = XOpenDisplay(nullptr);
-    }
+    waitFor([&] { return (display_ = XOpenDisplay(nullptr)) != nullptr; }, std::chrono::seconds(3));
     if (display_ == nullptr) throw std::runtime_error("cannot open the X display named by DISPLAY");
     // A window that goes away between two requests is an answer, not a reason to abort the test run.
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
