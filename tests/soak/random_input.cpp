@@ -22,7 +22,7 @@ void sleepFor(std::chrono::milliseconds time) { std::this_thread::sleep_for(time
 }  // namespace
 
 RandomInput::RandomInput(XSession& x, Player& player, pid_t pid, unsigned seed)
-    : x_(x), player_(player), pid_(pid), random_(seed) {}
+    : x_(x), player_(player), pid_(pid), random_(seed), kinds_(weights.begin(), weights.end()) {}
 
 int RandomInput::uniform(int from, int to) { return std::uniform_int_distribution<int>(from, to)(random_); }
 
@@ -98,8 +98,7 @@ void RandomInput::stall() {
 }
 
 void RandomInput::act() {
-    std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
-    const auto kind = static_cast<InputKind>(pick(random_));
+    const auto kind = static_cast<InputKind>(kinds_(random_));
     ++counts_[static_cast<size_t>(kind)];
     switch (kind) {
         case InputKind::Tap:

@@ -42,5 +42,6 @@ private:
     Player& player_;
     pid_t pid_;
     std::mt19937 random_;
+    std::discrete_distribution<size_t> kinds_;  // InputKind, by the weights of how often each comes
     std::array<long, static_cast<size_t>(InputKind::Count)> counts_{};
 };
