@@ -8,20 +8,22 @@
 #include <cmath>
 
 #include "games/bricks/bricks.h"
+#include "tests/bricks/bricks_fixture.h"
 #include "tests/random_play/drawn_checks.h"
 #include "tests/random_play/random_run.h"
+#include "tests/stand_in/raylib_values.h"
 
 namespace randomPlay {
 namespace {
 
 using bricks::BricksState;
+using bricksTest::straightDown;
 
 constexpr long longGameFrames = 30000;  // enough for a wall to be cleared now and then
 constexpr float statusFontSize = 16;
 
 constexpr Rectangle paddleAtStart{240, 496, 64, 12};
 constexpr Rectangle ballAtRest{268, 487, 8, 8};
-constexpr float straightDown = 1.5707964f;
 constexpr float newBallSpeed = 300;
 constexpr float restingPaddleMinX = 212;
 constexpr float restingPaddleMaxX = 268;
@@ -41,10 +43,6 @@ constexpr KeyHabit restlessKeys[] = {{KEY_LEFT, 0.03, 0.05}, {KEY_RIGHT, 0.03, 0
 
 bool finite(const Rectangle& r) {
     return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height);
-}
-
-bool sameRectangle(const Rectangle& a, const Rectangle& b) {
-    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 
 int bricksLeft(const BricksState& state) {
@@ -85,11 +83,11 @@ void expectPaddleRules(Invariants& rules, const BricksState& before, const Brick
     if (!before.launched && !state.launched) {
         rules.expect(paddle.rect.x >= restingPaddleMinX && paddle.rect.x <= restingPaddleMaxX,
                      "the paddle is at x %g while the ball rests", static_cast<double>(paddle.rect.x));
-        rules.expect(sameRectangle(state.ball.rect, ballAtRest) && state.ball.angle == straightDown &&
-                         state.ball.speed == newBallSpeed,
-                     "the resting ball is at (%g, %g), angle %g, speed %g", static_cast<double>(state.ball.rect.x),
-                     static_cast<double>(state.ball.rect.y), static_cast<double>(state.ball.angle),
-                     static_cast<double>(state.ball.speed));
+        rules.expect(
+            state.ball.rect == ballAtRest && state.ball.angle == straightDown && state.ball.speed == newBallSpeed,
+            "the resting ball is at (%g, %g), angle %g, speed %g", static_cast<double>(state.ball.rect.x),
+            static_cast<double>(state.ball.rect.y), static_cast<double>(state.ball.angle),
+            static_cast<double>(state.ball.speed));
     }
 }
 
@@ -99,7 +97,7 @@ void expectScoreRules(Invariants& rules, const BricksState& before, const Bricks
     for (size_t i = 0; i < state.bricks.size(); ++i) {
         const bricks::Brick& brick = state.bricks[i];
         const uint8_t was = before.bricks[i].hitPoints;
-        rules.expect(sameRectangle(brick.rect, atStart.bricks[i].rect), "brick %zu moved", i);
+        rules.expect(brick.rect == atStart.bricks[i].rect, "brick %zu moved", i);
         rules.expect(brick.hitPoints <= 2 && brick.hitPoints <= was, "brick %zu went from %d to %d hit points", i, was,
                      brick.hitPoints);
         pointsLost += was - brick.hitPoints;
