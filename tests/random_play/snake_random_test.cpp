@@ -10,6 +10,7 @@
 #include "games/snake/snake.h"
 #include "tests/random_play/drawn_checks.h"
 #include "tests/random_play/random_run.h"
+#include "tests/snake/snake_fixture.h"
 
 namespace randomPlay {
 namespace {
@@ -18,6 +19,7 @@ using snake::Cell;
 using snake::CellPos;
 using snake::Direction;
 using snake::SnakeState;
+using snakeTest::countCells;
 
 constexpr long longGameFrames = 20000;
 constexpr uint64_t ringSize = snake::bodyCapacity;
@@ -36,13 +38,6 @@ constexpr Arrow arrows[] = {
     {KEY_LEFT, snake::left}, {KEY_RIGHT, snake::right}, {KEY_UP, snake::up}, {KEY_DOWN, snake::down}};
 
 bool isBorder(int x, int y) { return x == 0 || y == 0 || x == snake::gridSize - 1 || y == snake::gridSize - 1; }
-
-int countCells(const SnakeState& state, Cell code) {
-    int count = 0;
-    for (const auto& column : state.grid)
-        for (Cell cell : column) count += cell == code;
-    return count;
-}
 
 uint64_t ringEntry(const SnakeState& state, uint64_t k) { return (state.headIndex + ringSize - k) % ringSize; }
 
