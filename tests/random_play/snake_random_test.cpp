@@ -56,7 +56,8 @@ void expectBodyIsTheRing(Invariants& rules, const SnakeState& state) {
     std::array<std::array<bool, snake::gridSize>, snake::gridSize> onSnake{};
     for (uint64_t k = 0; k < state.length; ++k) {
         const CellPos cell = state.body[ringEntry(state, k)];
-        const bool interior = cell.x >= 1 && cell.x <= 30 && cell.y >= 1 && cell.y <= 30;
+        const bool interior =
+            cell.x >= 1 && cell.x <= snake::gridSize - 2 && cell.y >= 1 && cell.y <= snake::gridSize - 2;
         rules.expect(interior, "entry %llu of the snake lies on (%d, %d)", static_cast<unsigned long long>(k), cell.x,
                      cell.y);
         if (!interior) return;
