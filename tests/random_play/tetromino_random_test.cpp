@@ -35,14 +35,22 @@ struct BoardCell {
     int row;
 };
 
-// The occupied cells of the piece's box, read from its rotation's row masks (8 is box column 0).
-int pieceCells(const FallingPiece& piece, std::array<BoardCell, 16>& cells) {
+// The occupied cells of a piece's box, as many as its row masks hold.
+struct PieceCells {
+    std::array<BoardCell, 16> cells{};
     int count = 0;
+    const BoardCell* begin() const { return cells.data(); }
+    const BoardCell* end() const { return cells.data() + count; }
+};
+
+// Read from its rotation's row masks (8 is box column 0).
+PieceCells pieceCells(const FallingPiece& piece) {
+    PieceCells out;
     const tetromino::Rotation& rows = piece.shape.rotations[piece.rotation % 4];
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j)
-            if ((rows[i] >> (3 - j)) & 1u) cells[count++] = BoardCell{piece.x + j, piece.y + i};
-    return count;
+            if ((rows[i] >> (3 - j)) & 1u) out.cells[out.count++] = BoardCell{piece.x + j, piece.y + i};
+    return out;
 }
 
 bool onBoardBlock(const tetromino::Board& board, BoardCell cell) {
@@ -66,10 +74,7 @@ void expectPieceRules(Invariants& rules, const TetrominoState& state) {
     rules.expect(state.nextShape.kind != piece.shape.kind, "the preview shows the falling piece's kind %d",
                  piece.shape.kind);
     rules.expect(piece.y >= spawnY, "the piece's box is at cell row %d, above where pieces spawn", piece.y);
-    std::array<BoardCell, 16> cells{};
-    const int count = pieceCells(piece, cells);
-    for (int k = 0; k < count; ++k) {
-        const BoardCell cell = cells[k];
+    for (const BoardCell cell : pieceCells(piece)) {
         rules.expect(cell.column >= tetromino::boardLeftCell && cell.column <= tetromino::boardRightCell &&
                          cell.row <= tetromino::boardBottomCell,
                      "a cell of the piece lies at cell (%d, %d), outside the walls", cell.column, cell.row);
@@ -125,11 +130,18 @@ void expectFrameRules(Invariants& rules, const TetrominoState& before, const Tet
 }
 
 bool blockedAt(const FallingPiece& piece, const tetromino::Board& board) {
-    std::array<BoardCell, 16> cells{};
-    const int count = pieceCells(piece, cells);
-    for (int k = 0; k < count; ++k)
-        if (cells[k].row > tetromino::boardBottomCell || onBoardBlock(board, cells[k])) return true;
+    for (const BoardCell cell : pieceCells(piece))
+        if (cell.row > tetromino::boardBottomCell || onBoardBlock(board, cell)) return true;
     return false;
+}
+
+// The board with the piece's cells added where it stands; cells above the board are left out.
+tetromino::Board withPiece(tetromino::Board board, const FallingPiece& piece) {
+    for (const BoardCell cell : pieceCells(piece)) {
+        const int r = cell.row - tetromino::boardTopCell;
+        if (r >= 0) board[r] |= static_cast<uint16_t>(1u << (cell.column - tetromino::boardLeftCell));
+    }
+    return board;
 }
 
 // How good a board is to play on: full rows count for it; holes, height and unevenness against.
@@ -167,20 +179,12 @@ Placement choosePlacement(const TetrominoState& state, RandomInput& input, bool 
             FallingPiece piece = state.piece;
             piece.rotation = rotation;
             piece.x = x;
-            std::array<BoardCell, 16> cells{};
-            const int count = pieceCells(piece, cells);
             bool inside = true;
-            for (int k = 0; k < count; ++k)
-                inside &= cells[k].column >= tetromino::boardLeftCell && cells[k].column <= tetromino::boardRightCell;
+            for (const BoardCell cell : pieceCells(piece))
+                inside &= cell.column >= tetromino::boardLeftCell && cell.column <= tetromino::boardRightCell;
             if (!inside || blockedAt(piece, state.board)) continue;
             for (FallingPiece lower = piece; ++lower.y, !blockedAt(lower, state.board);) piece = lower;
-            tetromino::Board board = state.board;
-            pieceCells(piece, cells);
-            for (int k = 0; k < count; ++k) {
-                const int r = cells[k].row - tetromino::boardTopCell;
-                if (r >= 0) board[r] |= static_cast<uint16_t>(1u << (cells[k].column - tetromino::boardLeftCell));
-            }
-            const int score = careless ? input.below(1000) : boardScore(board) + input.below(6);
+            const int score = careless ? input.below(1000) : boardScore(withPiece(state.board, piece)) + input.below(6);
             if (!found || score > bestScore) {
                 best = Placement{rotation, x};
                 bestScore = score;
@@ -218,10 +222,8 @@ struct TetrominoTally {
 };
 
 bool overlapsBlocks(const TetrominoState& state) {
-    std::array<BoardCell, 16> cells{};
-    const int count = pieceCells(state.piece, cells);
-    for (int k = 0; k < count; ++k)
-        if (onBoardBlock(state.board, cells[k])) return true;
+    for (const BoardCell cell : pieceCells(state.piece))
+        if (onBoardBlock(state.board, cell)) return true;
     return false;
 }
 
@@ -250,15 +252,8 @@ void expectPieceInsideBlocksLocksThere(Invariants& rules, const TetrominoState& 
     const bool mayHaveMoved =
         in.pressed.test(KEY_A) || in.pressed.test(KEY_D) || in.down.test(KEY_LEFT) || in.down.test(KEY_RIGHT);
     if (mayHaveMoved || state.rows != before.rows) return;
-    tetromino::Board expected = before.board;
-    std::array<BoardCell, 16> cells{};
-    const int count = pieceCells(was, cells);
-    for (int k = 0; k < count; ++k) {
-        const int r = cells[k].row - tetromino::boardTopCell;
-        if (r >= 0) expected[r] |= static_cast<uint16_t>(1u << (cells[k].column - tetromino::boardLeftCell));
-    }
-    rules.expect(state.board == expected, "the piece (kind %d) inside blocks at %d, %d locked somewhere else",
-                 was.shape.kind, was.x, was.y);
+    rules.expect(state.board == withPiece(before.board, was),
+                 "the piece (kind %d) inside blocks at %d, %d locked somewhere else", was.shape.kind, was.x, was.y);
 }
 
 TEST(RandomPlay, TetrominoDrop) {
