@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "tests/random_play/random_input.h"
 #include "tests/stand_in/raylib_stand_in.h"

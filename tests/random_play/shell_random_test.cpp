@@ -7,7 +7,6 @@
 // starts afresh. Replaying a reported seed: see random_run.h.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
