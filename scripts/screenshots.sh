@@ -6,11 +6,13 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir="$root/build/screenshots"
 "$root/scripts/build.sh" test "$build_dir" -DCMAKE_BUILD_TYPE=Release -- --target screenshot_tour
+source "$root/scripts/x_display.sh"
 
 pictures=$(mktemp -d)
-trap 'rm -rf "$pictures"' EXIT
-QUILLMOOR_SCREENSHOT_DIR="$pictures" xvfb-run -a -s "-screen 0 1400x1200x24 -nolisten tcp -noreset" \
-  "$build_dir/tests/screenshots/screenshot_tour" --gtest_brief=1
+trap 'rm -rf "$pictures"; stop_own_x_display' EXIT
+unset DISPLAY  # private even on a desktop
+ensure_x_display
+QUILLMOOR_SCREENSHOT_DIR="$pictures" "$build_dir/tests/screenshots/screenshot_tour" --gtest_brief=1
 rm -f "$root"/docs/*.png
 cp "$pictures"/*.png "$root/docs/"
 echo "screenshots: wrote $(cd "$pictures" && echo *.png) into docs/"
