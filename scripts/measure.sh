@@ -37,7 +37,6 @@ if [ "$what" != cost ] && [ -z "${DISPLAY:-}" ]; then
   ensure_x_display taskset -c "$cores" >/dev/null || { echo "measure: Xvfb did not start" >&2; exit 1; }
   echo "display: our own Xvfb on $DISPLAY, on the same cores"
 fi
-xvfb_pid=$own_xvfb_pid
 
 status=0
 case "$what" in
@@ -45,7 +44,7 @@ case "$what" in
   pipeline | latency)
     mode=$([ "$what" = pipeline ] && echo frames || echo latency)
     server=()
-    [ -n "$xvfb_pid" ] && server=(--server-pid "$xvfb_pid")
+    [ -n "$own_xvfb_pid" ] && server=(--server-pid "$own_xvfb_pid")
     taskset -c "$cores" "$build_dir/bench/pipeline/pipeline_bench" "$mode" "${server[@]}" "$@" || status=$?
     ;;
 esac
