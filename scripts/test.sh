@@ -61,10 +61,12 @@ plain_tests() { ctest --test-dir "$plain_dir" --output-on-failure -j "$jobs"; }
 
 sanitized_rule_tests() { sanitized ctest --test-dir "$sanitize_dir" --output-on-failure -j "$jobs" -L '^(rules|random)$'; }
 
+# Not the unpacked package's window test: it needs the package built and linted first (a CTest
+# fixture), and plain_tests runs both.
 sanitized_window_tests() {
   local driver
   driver=$(mesa_driver)
-  LD_PRELOAD="$driver" sanitized ctest --test-dir "$sanitize_dir" --output-on-failure -L '^window$'
+  LD_PRELOAD="$driver" sanitized ctest --test-dir "$sanitize_dir" --output-on-failure -L '^window$' -LE '^package$'
 }
 
 soak() { "$root/scripts/soak.sh" "$soak_seconds" "" "$plain_dir"; }
