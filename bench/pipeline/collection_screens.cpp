@@ -4,26 +4,45 @@
 
 #include <chrono>
 
-#include "bench/pipeline/pictures.h"
-
 namespace pipeline {
 namespace {
 
-constexpr float scale = 1.5f;  // the canvas in the window at its initial size
+// The window at its initial size.
+constexpr int windowWidth = 768, windowHeight = 816;
+const CanvasView view = CanvasView::ofWindow(windowWidth, windowHeight);
 
-constexpr Rgb background = canvasBackground;
-constexpr Rgb black = canvasBlack;
-constexpr Rgb purple = canvasPurple;  // also locked Tetromino blocks
-constexpr Rgb grey{77, 77, 77};       // walls, the Tetromino playfield, the pause screen
+constexpr Rgb grey = pauseGrey;         // also walls and the Tetromino playfield
+constexpr Rgb purple = selectedPurple;  // also locked Tetromino blocks
 constexpr Rgb ballGreen{0, 152, 45};
 
 constexpr int hardDrops = 3;  // enough blocks to show, few enough that the game goes on
 
-int px(float canvas) { return static_cast<int>(canvas * scale); }
-
 Region canvasRegion(float x0, float y0, float x1, float y1) {
-    return Region{px(x0), px(y0), px(x1) - px(x0), px(y1) - px(y0)};
+    const int left = view.windowX(x0), top = view.windowY(y0);
+    return Region{left, top, view.windowX(x1) - left, view.windowY(y1) - top};
 }
+
+bool filled(const CanvasShot& s, float x0, float y0, float x1, float y1, Rgb colour) {
+    return s.count(x0, y0, x1, y1, colour) == s.area(x0, y0, x1, y1);
+}
+
+// The walls round an open field.
+bool showsSnake(const CanvasShot& s) {
+    return s.count(0, 0, 512, 16, grey) > s.area(0, 0, 512, 16) * 9 / 10 &&
+           s.count(16, 16, 496, 496, background) > s.area(16, 16, 496, 496) / 2;
+}
+// The empty board below where the pieces come in, on the grey playfield.
+bool showsTetromino(const CanvasShot& s) {
+    return filled(s, 180, 200, 332, 380, background) && filled(s, 4, 4, 170, 500, grey);
+}
+bool showsStackedBlocks(const CanvasShot& s) { return s.count(176, 96, 336, 384, purple) > 1000; }
+bool showsPills(const CanvasShot& s) {
+    return filled(s, 4, 24, 508, 508, background) && s.count(0, 513, 512, 543, background) > 100;
+}
+bool showsBricks(const CanvasShot& s) {
+    return filled(s, 0, 0, 512, 120, black) && !filled(s, 4, 260, 508, 360, background);
+}
+bool ballInFlight(const CanvasShot& s) { return s.count(264, 483, 282, 499, ballGreen) == 0; }
 
 }  // namespace
 
@@ -52,57 +71,19 @@ bool isPlaying(Screen screen) {
            screen == Screen::Bricks;
 }
 
-int CollectionScreens::count(float x0, float y0, float x1, float y1, Rgb colour) {
-    const Capture c = eyes_.grab(canvasRegion(x0, y0, x1, y1));
-    return c.countNear(0, 0, c.width(), c.height(), colour, colourTolerance);
-}
+CanvasShot CollectionScreens::look() { return CanvasShot(eyes_.grab(Region{0, 0, windowWidth, windowHeight}), view); }
 
-int CollectionScreens::area(float x0, float y0, float x1, float y1) const {
-    const Region r = canvasRegion(x0, y0, x1, y1);
-    return r.width * r.height;
-}
-
-bool CollectionScreens::showsMenu() {
-    return count(0, 32, 512, 64, black) > 300 && filled(4, 300, 508, 500, background);
-}
+bool CollectionScreens::showsMenu() { return look().showsMenu(); }
 
 Region CollectionScreens::secondEntry() { return canvasRegion(0, 164, 512, 188); }
 
 bool CollectionScreens::secondEntrySelected(const Capture& entry) {
-    return entry.countNear(0, 0, entry.width(), entry.height(), purple, colourTolerance) > 100;
+    return entry.countNear(0, 0, entry.width(), entry.height(), purple, tolerance) > 100;
 }
 
-int CollectionScreens::selectedEntry() {
-    for (int i = 0; i < 4; ++i) {
-        const float top = 128 + 32 * static_cast<float>(i);
-        if (count(0, top + 4, 512, top + 28, purple) > 100) return i;
-    }
-    return -1;
-}
-
-// The walls round an open field.
-bool CollectionScreens::showsSnake() {
-    return count(0, 0, 512, 16, grey) > area(0, 0, 512, 16) * 9 / 10 &&
-           count(16, 16, 496, 496, background) > area(16, 16, 496, 496) / 2;
-}
-bool CollectionScreens::showsPaused() { return filled(4, 300, 508, 508, grey) && filled(4, 520, 508, 540, grey); }
-bool CollectionScreens::showsGameOver() {
-    return count(0, 154, 512, 186, black) > 200 && filled(4, 4, 508, 150, background);
-}
-// The empty board below where the pieces come in, on the grey playfield.
-bool CollectionScreens::showsTetromino() {
-    return filled(180, 200, 332, 380, background) && filled(4, 4, 170, 500, grey);
-}
-bool CollectionScreens::showsStackedBlocks() { return count(176, 96, 336, 384, purple) > 1000; }
-bool CollectionScreens::showsPills() {
-    return filled(4, 24, 508, 508, background) && count(0, 513, 512, 543, background) > 100;
-}
-bool CollectionScreens::showsBricks() { return filled(0, 0, 512, 120, black) && !filled(4, 260, 508, 360, background); }
-bool CollectionScreens::ballInFlight() { return count(264, 483, 282, 499, ballGreen) == 0; }
-
-bool CollectionScreens::tap(unsigned long keysym, bool (CollectionScreens::*then)()) {
+bool CollectionScreens::tap(unsigned long keysym, const Sight& shown) {
     keys_.tapKey(keysym);
-    return waitFor([&] { return (this->*then)(); }, std::chrono::seconds(10));
+    return waitFor([&] { return shown(look()); }, std::chrono::seconds(10));
 }
 
 // The result ignores Enter for its first half second, so a press too soon is made again.
@@ -115,47 +96,45 @@ bool CollectionScreens::leaveResult() {
 }
 
 bool CollectionScreens::select(int entry) {
-    for (int presses = 0; presses < 4 && selectedEntry() != entry; ++presses) {
-        const int before = selectedEntry();
+    for (int presses = 0; presses < 4; ++presses) {
+        const int before = look().selectedEntry();
+        if (before == entry) return true;
         keys_.tapKey(XK_Down);
-        if (!waitFor([&] { return selectedEntry() != before; }, std::chrono::seconds(5))) return false;
+        if (!waitFor([&] { return look().selectedEntry() != before; }, std::chrono::seconds(5))) return false;
     }
-    return selectedEntry() == entry;
+    return look().selectedEntry() == entry;
 }
 
-bool CollectionScreens::start(int entry, bool (CollectionScreens::*shown)()) {
-    return select(entry) && tap(XK_Return, shown);
-}
+bool CollectionScreens::start(int entry, const Sight& shown) { return select(entry) && tap(XK_Return, shown); }
 
 bool CollectionScreens::advanceTo(Screen screen) {
     switch (screen) {
         case Screen::Menu:
             return showsMenu();
         case Screen::Snake:
-            return start(0, &CollectionScreens::showsSnake);
+            return start(0, showsSnake);
         case Screen::Paused:
-            return tap(XK_p, &CollectionScreens::showsPaused);
+            return tap(XK_p, &CanvasShot::showsPause);
         case Screen::GameOver:
             // Straight ahead to the left until it runs into a wall or an obstacle.
-            return tap(XK_p, &CollectionScreens::showsSnake) && tap(XK_Left, &CollectionScreens::showsGameOver);
+            return tap(XK_p, showsSnake) && tap(XK_Left, &CanvasShot::showsGameOver);
         case Screen::Tetromino:
-            if (!leaveResult() || !start(1, &CollectionScreens::showsTetromino)) return false;
+            if (!leaveResult() || !start(1, showsTetromino)) return false;
             for (int drop = 0; drop <= hardDrops; ++drop) keys_.tapKey(XK_space);  // the first one starts
-            return waitFor([&] { return showsStackedBlocks(); }, std::chrono::seconds(10));
+            return waitFor([&] { return showsStackedBlocks(look()); }, std::chrono::seconds(10));
         case Screen::Pills:
-            return tap(XK_Escape, &CollectionScreens::showsMenu) && start(2, &CollectionScreens::showsPills);
+            return tap(XK_Escape, &CanvasShot::showsMenu) && start(2, showsPills);
         case Screen::Bricks:
-            return tap(XK_Escape, &CollectionScreens::showsMenu) && start(3, &CollectionScreens::showsBricks) &&
-                   tap(XK_space, &CollectionScreens::ballInFlight);
+            return tap(XK_Escape, &CanvasShot::showsMenu) && start(3, showsBricks) && tap(XK_space, ballInFlight);
     }
     return false;
 }
 
-bool CollectionScreens::pause() { return tap(XK_p, &CollectionScreens::showsPaused); }
+bool CollectionScreens::pause() { return tap(XK_p, &CanvasShot::showsPause); }
 
 bool CollectionScreens::resume() {
     keys_.tapKey(XK_p);
-    return waitFor([&] { return !showsPaused(); }, std::chrono::seconds(10));
+    return waitFor([&] { return !look().showsPause(); }, std::chrono::seconds(10));
 }
 
 }  // namespace pipeline

@@ -2,9 +2,11 @@
 // pixels; the window keeps its initial size, so the canvas fills it at 1.5 times.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "bench/pipeline/frame_watch.h"
+#include "tests/x_driver/shell_screens.h"
 #include "tests/x_driver/x_session.h"
 
 namespace pipeline {
@@ -33,25 +35,14 @@ public:
     static bool secondEntrySelected(const Capture& entry);
 
 private:
-    int count(float x0, float y0, float x1, float y1, Rgb colour);
-    int area(float x0, float y0, float x1, float y1) const;
-    bool filled(float x0, float y0, float x1, float y1, Rgb colour) {
-        return count(x0, y0, x1, y1, colour) == area(x0, y0, x1, y1);
-    }
-    int selectedEntry();
-    bool select(int entry);
-    bool start(int entry, bool (CollectionScreens::*shown)());
-    bool tap(unsigned long keysym, bool (CollectionScreens::*then)());
-    bool leaveResult();
+    // What a screen is told by: a CanvasShot mark or one of the games' own.
+    using Sight = std::function<bool(const CanvasShot&)>;
 
-    bool showsSnake();
-    bool showsPaused();
-    bool showsGameOver();
-    bool showsTetromino();
-    bool showsStackedBlocks();
-    bool showsPills();
-    bool showsBricks();
-    bool ballInFlight();
+    CanvasShot look();  // the whole window, in one capture
+    bool tap(unsigned long keysym, const Sight& shown);
+    bool select(int entry);
+    bool start(int entry, const Sight& shown);
+    bool leaveResult();
 
     XSession& keys_;    // sends to the focused window
     FrameWatch& eyes_;  // reads the watched one

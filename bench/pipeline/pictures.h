@@ -3,15 +3,10 @@
 #pragma once
 
 #include "bench/pipeline/frame_watch.h"
+#include "tests/x_driver/shell_screens.h"
 #include "tests/x_driver/x_session.h"
 
 namespace pipeline {
-
-// Canvas colours as they reach the window, through the presenting tint (c × 245/255).
-inline constexpr Rgb canvasBackground{235, 235, 235};  // RAYWHITE
-inline constexpr Rgb canvasBlack{0, 0, 0};
-inline constexpr Rgb canvasPurple{108, 30, 121};  // DARKPURPLE: the selected entry, the floor's mark
-inline constexpr int colourTolerance = 8;
 
 struct Picture {
     Region region;
