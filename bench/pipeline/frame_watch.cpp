@@ -14,26 +14,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::optional<pid_t> pidOf(Display* display, Window window) {
-    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
-    Atom type = 0;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char* data = nullptr;
-    std::optional<pid_t> pid;
-    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after, &data) ==
-            Success &&
-        data != nullptr && items == 1)
-        pid = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data));
-    if (data != nullptr) XFree(data);
-    return pid;
-}
-
-bool isViewable(Display* display, Window window) {
-    XWindowAttributes attributes{};
-    return XGetWindowAttributes(display, window, &attributes) != 0 && attributes.map_state == IsViewable;
-}
-
 struct SerialBefore {
     int type;
     Window window;
@@ -66,28 +46,25 @@ void FrameWatch::noticeNewWindows() {
     XSync(display_, False);
 }
 
-std::optional<Window> FrameWatch::watch(pid_t pid, Milliseconds timeout) {
+std::optional<Window> FrameWatch::watch(pid_t pid, XSession& windows, Milliseconds timeout) {
     unwatch();
     const auto deadline = Clock::now() + timeout;
-    Window found = 0;
     // A window mapped before noticeNewWindows took effect is found among the existing ones.
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned int count = 0;
-    if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count) != 0) {
-        for (unsigned int i = 0; i < count && found == 0; ++i)
-            if (pidOf(display_, children[i]) == pid && isViewable(display_, children[i])) found = children[i];
-        if (children != nullptr) XFree(children);
-    }
-    while (found == 0 && waitForEvent(deadline)) {
+    std::optional<Window> found = windows.windowOf(pid);
+    while (!found && waitForEvent(deadline)) {
         XEvent event;
         XNextEvent(display_, &event);
-        if (event.type == MapNotify && pidOf(display_, event.xmap.window) == pid) found = event.xmap.window;
+        if (event.type == MapNotify) found = windows.windowOf(pid);
     }
-    if (found == 0) return std::nullopt;
-    watched_ = found;
+    if (found) watch(*found);
+    return found;
+}
+
+void FrameWatch::watch(Window window) {
+    unwatch();
+    watched_ = window;
     damage_ = XDamageCreate(display_, watched_, XDamageReportRawRectangles);
     XSync(display_, False);
-    return watched_;
 }
 
 void FrameWatch::unwatch() {

@@ -42,8 +42,10 @@ public:
 
     // From now on, windows mapped on the screen are seen; call before starting the program.
     void noticeNewWindows();
-    // The program's mapped top-level window, watched from the moment it was found.
-    std::optional<Window> watch(pid_t pid, Milliseconds timeout);
+    // The program's mapped top-level window, as `windows` finds it once it is mapped, watched
+    // from the moment it was found.
+    std::optional<Window> watch(pid_t pid, XSession& windows, Milliseconds timeout);
+    void watch(Window window);  // one found before
     void unwatch();
 
     std::optional<PresentedFrame> nextFrame(Milliseconds timeout);

@@ -47,16 +47,16 @@ struct StartUp {
     int uncertain;
 };
 
-std::optional<StartUp> startUp(FrameWatch& watch, const std::string& path, bool collection) {
+std::optional<StartUp> startUp(FrameWatch& watch, XSession& session, const std::string& path, bool collection) {
     watch.noticeNewWindows();
     const double offset = serverOffsetMs(watch);
     const Clock::time_point spawned = Clock::now();
     RunningProgram program(path);
-    if (!watch.watch(program.pid(), milliseconds(20000))) return std::nullopt;
+    const std::optional<Window> window = watch.watch(program.pid(), session, milliseconds(20000));
+    if (!window) return std::nullopt;
     const Picture picture = collection ? menuPicture : floorPicture;
     const std::optional<FirstShown> first = watch.firstFrameShowing(picture.region, picture.shows, milliseconds(20000));
-    XSession session;
-    if (std::optional<Window> w = session.windowOf(program.pid())) session.requestClose(*w);
+    session.requestClose(*window);
     program.waitForExit(milliseconds(20000));
     watch.unwatch();
     if (!first) return std::nullopt;
@@ -109,6 +109,7 @@ void printRow(const char* what, const Spread& real, const Spread& floor, const s
 
 int measureLatency(const Options& options) {
     FrameWatch watch;
+    XSession session;
     Spread realStart, floorStart, realKey, floorKey;
     int ambiguous = 0;  // measurements whose first frame may have been a later one
 
@@ -117,7 +118,8 @@ int measureLatency(const Options& options) {
         std::fflush(stdout);
         for (int which = 0; which < 2; ++which) {
             const bool collection = (which + turn) % 2 == 0;
-            const std::optional<StartUp> s = startUp(watch, collection ? options.program : options.floor, collection);
+            const std::optional<StartUp> s =
+                startUp(watch, session, collection ? options.program : options.floor, collection);
             if (!s) {
                 std::fprintf(stderr, "pipeline: %s showed no first frame\n",
                              collection ? "the collection" : "the floor");
@@ -128,7 +130,6 @@ int measureLatency(const Options& options) {
         }
     }
 
-    XSession session;
     Subject real("collection", options.program, menuPicture, watch, session);
     Subject floor("floor", options.floor, floorPicture, watch, session);
     if (!real.start() || !floor.start()) {

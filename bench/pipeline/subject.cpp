@@ -8,7 +8,7 @@ std::optional<FirstShown> Subject::start() {
     watch_.noticeNewWindows();
     program_ = std::make_unique<RunningProgram>(path_);
     held_ = false;
-    const std::optional<Window> window = watch_.watch(program_->pid(), std::chrono::seconds(20));
+    const std::optional<Window> window = watch_.watch(program_->pid(), session_, std::chrono::seconds(20));
     if (!window) return std::nullopt;
     window_ = *window;
     return watch_.firstFrameShowing(first_.region, first_.shows, std::chrono::seconds(20));
@@ -19,7 +19,7 @@ void Subject::show() {
     watch_.raiseAndFocus(window_);
     if (held_) kill(program_->pid(), SIGCONT);
     held_ = false;
-    watch_.watch(program_->pid(), std::chrono::seconds(5));
+    watch_.watch(window_);
 }
 
 void Subject::hold() {
