@@ -32,6 +32,7 @@ FrameWatch::FrameWatch() : display_(XOpenDisplay(nullptr)) {
         throw std::runtime_error("the X server has no XTEST extension");
     own_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
     XSelectInput(display_, own_, PropertyChangeMask);
+    clock_ = XInternAtom(display_, "QUILLMOOR_CLOCK", False);
     XSync(display_, False);
 }
 
@@ -166,23 +167,25 @@ std::optional<FirstShown> FrameWatch::firstFrameShowing(Region region, const std
     }
 }
 
-Time FrameWatch::serverNow() {
-    const Atom clock = XInternAtom(display_, "QUILLMOOR_CLOCK", False);
-    XChangeProperty(display_, own_, clock, XA_INTEGER, 32, PropModeReplace, nullptr, 0);
+void FrameWatch::touchClock() { XChangeProperty(display_, own_, clock_, XA_INTEGER, 32, PropModeReplace, nullptr, 0); }
+
+Time FrameWatch::clockTouched() {
     XEvent event;
     XWindowEvent(display_, own_, PropertyChangeMask, &event);
     return event.xproperty.time;
 }
 
+Time FrameWatch::serverNow() {
+    touchClock();
+    return clockTouched();
+}
+
 Time FrameWatch::pressKey(unsigned long keysym) {
     // The property change goes first in the same batch, so its time is the press's to the millisecond.
-    const Atom clock = XInternAtom(display_, "QUILLMOOR_CLOCK", False);
-    XChangeProperty(display_, own_, clock, XA_INTEGER, 32, PropModeReplace, nullptr, 0);
+    touchClock();
     XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, keysym), True, 0);
     XFlush(display_);
-    XEvent event;
-    XWindowEvent(display_, own_, PropertyChangeMask, &event);
-    return event.xproperty.time;
+    return clockTouched();
 }
 
 void FrameWatch::releaseKey(unsigned long keysym) {

@@ -68,10 +68,13 @@ public:
 
 private:
     bool waitForEvent(std::chrono::steady_clock::time_point deadline);
+    void touchClock();    // a property change on our window, not yet sent
+    Time clockTouched();  // the server's time of that change, once it comes back
 
     Display* display_;
     int damageEvent_ = 0;
     Window own_ = 0;  // for reading the server's clock
+    Atom clock_ = 0;  // the property changed on it
     Window watched_ = 0;
     unsigned long damage_ = 0;
 };
