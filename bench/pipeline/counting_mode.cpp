@@ -2,7 +2,6 @@
 // itself and prints the number when it ends; the count seen from outside must be the same.
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include "bench/pipeline/modes.h"
 #include "bench/pipeline/subject.h"

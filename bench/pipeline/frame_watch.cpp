@@ -97,7 +97,7 @@ std::optional<PresentedFrame> FrameWatch::nextFrame(Milliseconds timeout) {
         const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
         // One image put can arrive as several rectangles; the last of them closes the frame.
         if (damage.drawable != watched_ || damage.more) continue;
-        return PresentedFrame{damage.timestamp, damage.serial};
+        return PresentedFrame{damage.timestamp};
     }
     return std::nullopt;
 }

@@ -18,8 +18,7 @@ namespace pipeline {
 using Milliseconds = std::chrono::milliseconds;
 
 struct PresentedFrame {
-    Time serverMs;         // the X server's clock when the image arrived
-    unsigned long serial;  // the last request of ours the server had done by then
+    Time serverMs;  // the X server's clock when the image arrived
 };
 
 // A region of the window, in window pixels.

@@ -1,8 +1,6 @@
 // The collection's frame rate beside the floor's, screen by screen. Both programs run on the
 // same cores, one at a time: the one not measured is stopped, and a game is paused with P
 // before its program is stopped, so that no game clock jumps.
-#include <signal.h>
-
 #include <chrono>
 #include <cstdio>
 #include <map>

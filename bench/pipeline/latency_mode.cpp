@@ -3,7 +3,6 @@
 // pixels show the effect. Start-up begins when the program is spawned, on the driver's clock,
 // which is tied to the server's by a property change read just before.
 #include <X11/keysym.h>
-#include <signal.h>
 
 #include <chrono>
 #include <cstdio>

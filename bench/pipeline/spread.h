@@ -11,7 +11,6 @@ namespace pipeline {
 class Spread {
 public:
     void add(double value) { values_.push_back(value); }
-    bool empty() const { return values_.empty(); }
     double median() const {
         std::vector<double> v = values_;
         std::sort(v.begin(), v.end());

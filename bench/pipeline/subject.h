@@ -32,7 +32,6 @@ public:
     int close();
 
     pid_t pid() const { return program_->pid(); }
-    Window window() const { return window_; }
     std::string errorOutput() const { return program_ ? program_->errorOutput() : ""; }
 
 private:
