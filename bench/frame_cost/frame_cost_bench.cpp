@@ -29,17 +29,6 @@ void reportFacts(benchmark::State& st, const Scene& scene, unsigned long long ca
     for (const auto& [name, value] : scene.facts) st.counters[name] = value;
 }
 
-// The calls one step makes, for the complexity fit: the cells drawn, for Snake.
-template <typename Step>
-int64_t callsOfOne(Scene& scene, Step step) {
-    scene.restore();
-    const unsigned long long before = standIn::callCount();
-    step();
-    const unsigned long long calls = standIn::callCount() - before;
-    scene.restore();
-    return static_cast<int64_t>(calls);
-}
-
 // One benchmark iteration is one frame of the scene's script, over and over; going back to the
 // scene's start once a script has run out copies one game record (a few kilobytes), a few
 // nanoseconds a frame at most.
@@ -66,33 +55,39 @@ void wholeFrameOf(benchmark::State& st, Scene& scene) {
     st.counters["covered_px"] = covered;
 }
 
-void snakeFrame(benchmark::State& st) {
+// The Snake scene at the benchmark's length, with the calls its draw makes (one a cell) as the
+// complexity N of the fit; null when scripted play did not reach it.
+Scene* snakeAtLength(benchmark::State& st) {
     Scene& scene = frameCost::snakeScene(static_cast<uint64_t>(st.range(0)));
-    if (!reached(st, scene)) return;
-    st.SetComplexityN(callsOfOne(scene, [] { snake::draw(frameCost::collection().records.snake); }));
-    wholeFrameOf(st, scene);
+    if (!reached(st, scene)) return nullptr;
+    scene.restore();
+    const unsigned long long before = standIn::callCount();
+    snake::draw(frameCost::collection().records.snake);
+    st.SetComplexityN(static_cast<int64_t>(standIn::callCount() - before));
+    scene.restore();
+    return &scene;
+}
+
+void snakeFrame(benchmark::State& st) {
+    if (Scene* scene = snakeAtLength(st)) wholeFrameOf(st, *scene);
 }
 
 void snakeUpdate(benchmark::State& st) {
-    Scene& scene = frameCost::snakeScene(static_cast<uint64_t>(st.range(0)));
-    if (!reached(st, scene)) return;
+    Scene* scene = snakeAtLength(st);
+    if (scene == nullptr) return;
     snake::SnakeState& state = frameCost::collection().records.snake;
-    st.SetComplexityN(callsOfOne(scene, [&] { snake::draw(state); }));
-    replay(st, scene, [&] {
+    replay(st, *scene, [&] {
         benchmark::DoNotOptimize(snake::update(state));
         standIn::nextFrame();
     });
 }
 
 void snakeDraw(benchmark::State& st) {
-    Scene& scene = frameCost::snakeScene(static_cast<uint64_t>(st.range(0)));
-    if (!reached(st, scene)) return;
+    Scene* scene = snakeAtLength(st);
+    if (scene == nullptr) return;
     const snake::SnakeState& state = frameCost::collection().records.snake;
-    const int64_t cells = callsOfOne(scene, [&] { snake::draw(state); });
-    st.SetComplexityN(cells);
-    scene.restore();
     for (auto _ : st) snake::draw(state);
-    reportFacts(st, scene, static_cast<unsigned long long>(cells) * st.iterations());
+    reportFacts(st, *scene, static_cast<unsigned long long>(st.complexity_length_n()) * st.iterations());
 }
 
 // What the stand-in itself adds to every counted call.
