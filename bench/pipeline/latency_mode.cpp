@@ -41,12 +41,13 @@ double serverMs(Clock::time_point t, double offset) {
     return std::chrono::duration<double, std::milli>(t.time_since_epoch()).count() + offset;
 }
 
-struct StartUp {
+// From a cause to the first frame that shows it.
+struct Latency {
     double ms;
-    int uncertain;
+    int uncertain;  // as in FirstShown
 };
 
-std::optional<StartUp> startUp(FrameWatch& watch, XSession& session, const std::string& path, bool collection) {
+std::optional<Latency> startUp(FrameWatch& watch, XSession& session, const std::string& path, bool collection) {
     watch.noticeNewWindows();
     const double offset = serverOffsetMs(watch);
     const Clock::time_point spawned = Clock::now();
@@ -59,17 +60,12 @@ std::optional<StartUp> startUp(FrameWatch& watch, XSession& session, const std::
     program.waitForExit(milliseconds(20000));
     watch.unwatch();
     if (!first) return std::nullopt;
-    return StartUp{static_cast<double>(first->serverMs) - serverMs(spawned, offset), first->uncertain};
+    return Latency{static_cast<double>(first->serverMs) - serverMs(spawned, offset), first->uncertain};
 }
 
-struct KeyEffect {
-    double ms;
-    int uncertain;
-};
-
 // Presses the key and waits for the first frame whose `region` satisfies `shows`.
-std::optional<KeyEffect> keyLatency(FrameWatch& watch, unsigned long key, Region region,
-                                    const std::function<bool(const Capture&)>& shows) {
+std::optional<Latency> keyLatency(FrameWatch& watch, unsigned long key, Region region,
+                                  const std::function<bool(const Capture&)>& shows) {
     watch.forgetFrames();
     const Clock::time_point pressed = Clock::now();
     const Time at = watch.pressKey(key);
@@ -78,12 +74,12 @@ std::optional<KeyEffect> keyLatency(FrameWatch& watch, unsigned long key, Region
     watch.releaseKey(key);
     std::this_thread::sleep_for(betweenKeys);
     if (!first) return std::nullopt;
-    return KeyEffect{static_cast<double>(first->serverMs) - static_cast<double>(at), first->uncertain};
+    return Latency{static_cast<double>(first->serverMs) - static_cast<double>(at), first->uncertain};
 }
 
 // One press on the program shown now, made again while it shows nothing. Down and Up move the
 // menu's selection to the second entry and back; Down changes the floor's colour.
-std::optional<KeyEffect> pressAndSee(FrameWatch& watch, bool collection, bool& shown, int& lostPresses) {
+std::optional<Latency> pressAndSee(FrameWatch& watch, bool collection, bool& shown, int& lostPresses) {
     const bool want = !shown;
     const unsigned long key = collection && !want ? XK_Up : XK_Down;
     const Region region = collection ? CollectionScreens::secondEntry() : titleBand;
@@ -91,7 +87,7 @@ std::optional<KeyEffect> pressAndSee(FrameWatch& watch, bool collection, bool& s
         if (collection) return CollectionScreens::secondEntrySelected(c) == want;
         return want ? showsFloorMarked(c) : showsFloorCanvas(c);
     };
-    std::optional<KeyEffect> effect;
+    std::optional<Latency> effect;
     for (int attempt = 0; attempt < pressAttempts && !effect; ++attempt) {
         effect = keyLatency(watch, key, region, shows);
         lostPresses += !effect;
@@ -117,7 +113,7 @@ int measureLatency(const Options& options) {
         std::fflush(stdout);
         for (int which = 0; which < 2; ++which) {
             const bool collection = (which + turn) % 2 == 0;
-            const std::optional<StartUp> s =
+            const std::optional<Latency> s =
                 startUp(watch, session, collection ? options.program : options.floor, collection);
             if (!s) {
                 std::fprintf(stderr, "pipeline: %s showed no first frame\n",
@@ -147,7 +143,7 @@ int measureLatency(const Options& options) {
             subject.show();
             watch.countFrames(std::chrono::milliseconds(300));
             for (int press = 0; press < options.presses; ++press) {
-                const std::optional<KeyEffect> effect =
+                const std::optional<Latency> effect =
                     pressAndSee(watch, collection, collection ? secondSelected : marked, lostPresses);
                 if (!effect) {
                     std::fprintf(stderr, "pipeline: key presses showed no effect on %s\n", subject.name().c_str());
