@@ -3,6 +3,7 @@
 #include "app/canvas.h"
 #include "app/letterbox.h"
 #include "app/screens.h"
+#include "app/window.h"
 
 namespace {
 
@@ -23,11 +24,5 @@ void runFrame(Shell& shell) {
     if (shell.showFps) DrawFPS(fpsCounterX, fpsCounterY);
     EndTextureMode();
 
-    const Rectangle dest = letterbox();
-    BeginDrawing();
-    ClearBackground(BLACK);
-    // The negative height turns the render texture the right way up.
-    const Rectangle source{0, 0, canvasWidth, -canvasHeight};
-    DrawTexturePro(shell.canvas.texture, source, dest, Vector2{0, 0}, 0, RAYWHITE);
-    EndDrawing();
+    presentCanvas(shell.canvas);
 }

@@ -7,26 +7,11 @@
 
 #include <cstdio>
 
-#include "app/canvas.h"
-#include "app/letterbox.h"
-
-namespace {
-
-constexpr int windowWidth = canvasWidth * 3 / 2;
-constexpr int windowHeight = canvasHeight * 3 / 2;
-constexpr int targetFps = 144;
-
-}  // namespace
+#include "app/window.h"
 
 int main() {
-    SetConfigFlags(FLAG_WINDOW_RESIZABLE | FLAG_MSAA_4X_HINT);
-    InitWindow(windowWidth, windowHeight, "Quillmoor floor");
-    if (!IsWindowReady()) return 1;
-    SetWindowMinSize(canvasWidth, canvasHeight);
-    SetExitKey(KEY_NULL);
-    const RenderTexture2D canvas = LoadRenderTexture(canvasWidth, canvasHeight);
-    SetTextureFilter(canvas.texture, TEXTURE_FILTER_BILINEAR);
-    SetTextureWrap(canvas.texture, TEXTURE_WRAP_CLAMP);
+    if (!openWindow("Quillmoor floor")) return 1;
+    const RenderTexture2D canvas = loadCanvas();
     SetTargetFPS(targetFps);
 
     bool marked = false;
@@ -36,11 +21,7 @@ int main() {
         BeginTextureMode(canvas);
         ClearBackground(marked ? DARKPURPLE : RAYWHITE);
         EndTextureMode();
-        const Rectangle dest = letterbox();
-        BeginDrawing();
-        ClearBackground(BLACK);
-        DrawTexturePro(canvas.texture, Rectangle{0, 0, canvasWidth, -canvasHeight}, dest, Vector2{0, 0}, 0, RAYWHITE);
-        EndDrawing();
+        presentCanvas(canvas);
         ++frames;
     }
     UnloadRenderTexture(canvas);
