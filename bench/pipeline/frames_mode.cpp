@@ -10,6 +10,7 @@
 #include "bench/pipeline/process_stats.h"
 #include "bench/pipeline/spread.h"
 #include "bench/pipeline/subject.h"
+#include "tests/x_driver/process_memory.h"
 
 namespace pipeline {
 namespace {
@@ -52,8 +53,7 @@ Sample measure(FrameWatch& watch, pid_t pid, const Options& options) {
     const uint64_t serverAfter = options.serverPid ? cpuNanoseconds(*options.serverPid) : 0;
     const double perFrame = frames > 0 ? 1e-6 / frames : 0;
     return Sample{frames / elapsed, static_cast<double>(cpuAfter - cpuBefore) * perFrame,
-                  static_cast<double>(residentKiB(pid)) / 1024,
-                  static_cast<double>(serverAfter - serverBefore) * perFrame};
+                  residentMebibytes(pid).value_or(0), static_cast<double>(serverAfter - serverBefore) * perFrame};
 }
 
 class Turns {

@@ -18,18 +18,4 @@ uint64_t cpuNanoseconds(pid_t pid) {
     return total;
 }
 
-long residentKiB(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
-    std::string key;
-    while (in >> key) {
-        if (key == "VmRSS:") {
-            long kib = 0;
-            in >> kib;
-            return kib;
-        }
-        in.ignore(1 << 12, '\n');
-    }
-    return 0;
-}
-
 }  // namespace pipeline

@@ -12,7 +12,4 @@ namespace pipeline {
 // twice around a span while the threads stay the same.
 uint64_t cpuNanoseconds(pid_t pid);
 
-// Resident memory now, in KiB (VmRSS).
-long residentKiB(pid_t pid);
-
 }  // namespace pipeline

@@ -38,6 +38,3 @@ private:
     std::atomic<bool> stopped_{false};
     std::thread sampler_;
 };
-
-// VmRSS of /proc/PID/status in MiB, or nullopt once the process is gone.
-std::optional<double> residentMebibytes(pid_t pid);
