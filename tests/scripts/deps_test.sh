@@ -186,7 +186,7 @@ run record play FAKE_INSTALLED=none
   libx11-dev libxcursor-dev libxi-dev libxinerama-dev libxrandr-dev pkg-config | LC_ALL=C sort)" ] ||
   complain "the record after playing: $(tr '\n' ' ' <"$record" 2>/dev/null)"
 run record test FAKE_INSTALLED=none
-grep -q -x valgrind "$record" && grep -q -x cmake "$record" || complain "the record after testing: $(tr '\n' ' ' <"$record")"
+{ grep -q -x valgrind "$record" && grep -q -x cmake "$record"; } || complain "the record after testing: $(tr '\n' ' ' <"$record")"
 [ "$(sort "$record" | uniq -d)" = "" ] || complain "the record names a package twice"
 
 # Source suites whose index is expired or missing are left out; the next version is tried.
