@@ -188,10 +188,12 @@ build_into_prefix() {
   started=$SECONDS
   compiling_dir="$src/build"
   say "$name: configuring"
+  # The configuration and the installation report through the progress reader too, so that a slow
+  # one is not silent.
   if ! { cmake -S "$src" -B "$src/build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DCMAKE_PREFIX_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=ON "$@" >>"$build_log" 2>&1 &&
-    cmake --build "$src/build" -j "$(nproc)" 2>&1 | progress "$build_log" "$name" objects_done_percent &&
-    cmake --install "$src/build" >>"$build_log" 2>&1; }; then
+    -DCMAKE_PREFIX_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=ON "$@" &&
+    cmake --build "$src/build" -j "$(nproc)" && cmake --install "$src/build"; } 2>&1 |
+    progress "$build_log" "$name" objects_done_percent; then
     excerpt "$build_log" "$build_lines" 6
     fail "building $name failed (the lines above say why); the whole log: $build_log"
   fi

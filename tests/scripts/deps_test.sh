@@ -220,5 +220,33 @@ expect_status 1
 expect_line "^  .*rcore.c:512:3: error: unknown type name"
 expect_last "building raylib-6.0\+ds failed \(the lines above say why\); the whole log: /.*/build.log$"
 
+# The README's plain-CMake commands, run as they stand: CMake only after a set-up that worked, and
+# handed its prefix.
+# shellcheck disable=SC2016  # sed's own dollar
+readme_commands=$(sed -n '/^prefix=\$(\.\/scripts\/deps\.sh test)/,/^```/p' "$source_dir/README.md" | sed '$d')
+mkdir -p "$scratch/readme"
+# A CMake that notes how the README's commands call it; the set-up's own builds go on to the stand-in.
+# shellcheck disable=SC2016  # the wrapper's own variables
+printf '#!/bin/bash\n[ "$1" = -S ] || [ "$1" = --build ] || [ "$1" = --install ] || echo "$*" >>"%s"\nexec "%s" "$@"\n' \
+  "$scratch/readme/cmake-calls" "$here/stand_ins/cmake" >"$scratch/readme/cmake"
+chmod +x "$scratch/readme/cmake"
+readme_case() {
+  name=readme-$1
+  cases=$((cases + 1))
+  err="$scratch/$name.err"
+  rm -f "$scratch/readme/cmake-calls"
+  (cd "$source_dir" && env -i PATH="$scratch/readme:$toolbox" HOME="$scratch/home-$name" FAKE_REAL_DPKG="$(command -v dpkg)" \
+    FAKE_UID=1000 FAKE_USER=tester FAKE_APT=ok FAKE_SUITES="trixie=ok forky=ok sid=ok" \
+    FAKE_SOURCES="glfw3 3.4-3 trixie;raylib 6.0+ds-2 forky" FAKE_INSTALLED="$2" "$toolbox/bash" -c "$readme_commands" >"$scratch/$name.out" 2>"$err")
+  status=$?
+}
+[ -n "$readme_commands" ] || complain "the README has no plain-CMake commands starting with prefix=\$(./scripts/deps.sh test)"
+readme_case fails none
+[ "$status" -ne 0 ] || complain "the README's commands ended with status 0 after a failed set-up"
+[ ! -e "$scratch/readme/cmake-calls" ] || complain "the README's commands ran CMake after a failed set-up: $(cat "$scratch/readme/cmake-calls")"
+readme_case works all
+grep -q -E -e "^-B build -DCMAKE_PREFIX_PATH=.*/quillmoor/glfw-3.4-3_raylib-6.0\+ds-2_[0-9a-f]+$" "$scratch/readme/cmake-calls" 2>/dev/null ||
+  complain "the README's commands did not hand CMake the prefix: $(cat "$scratch/readme/cmake-calls" 2>/dev/null)"
+
 echo "deps.sh: $cases cases, $failures failed"
 [ "$failures" -eq 0 ]
