@@ -105,11 +105,8 @@ record_installed() {
 
 # Fails, before apt would fail the same way, when dpkg holds an installation that was not finished.
 check_dpkg_finished() {
-  local unfinished=()
-  mapfile -t unfinished < <(unfinished_packages)
-  [ ${#unfinished[@]} -eq 0 ] && return
-  fail "an earlier package installation was not finished (dpkg --audit names $(joined "${unfinished[@]}"));" \
-    "finish it with '$(root_prefix)dpkg --configure -a', then run this again"
+  describe_unfinished
+  [ -z "$unfinished" ] || fail "an earlier package installation was not finished: $unfinished; $finish_step"
 }
 
 install_missing_packages() {

@@ -143,10 +143,25 @@ expect_last "package installation failed: the package script of fontconfig, libx
 grep -q "printf: I/O error" "$scratch/home-script-fails/.cache/quillmoor/logs/apt-install.log" ||
   complain "the package scripts' own output is not in apt's log"
 
-run unfinished-earlier-installation test FAKE_UID=1000 FAKE_INSTALLED=none FAKE_SUDO=allowed FAKE_UNFINISHED="fontconfig libxml-sax-perl"
+# An earlier installation left unfinished: what dpkg holds and how to finish it, before apt is run.
+unfinished_case() {
+  local case_name=$1 unfinished=$2 says=$3
+  run "$case_name" test FAKE_UID=1000 FAKE_INSTALLED=none FAKE_SUDO=allowed FAKE_UNFINISHED="$unfinished"
+  expect_status 1
+  expect_last "^deps: an earlier package installation was not finished: $says, then run this again$"
+  expect_no_line "refreshing"
+}
+unfinished_case half-configured "fontconfig=iF libxml-sax-perl=iF" \
+  "dpkg has 2 packages unpacked but not set up \(fontconfig, libxml-sax-perl\); finish it with 'sudo dpkg --configure -a'"
+unfinished_case half-installed "libpango-1.0-0:amd64=iHR" \
+  "dpkg has 1 package half installed \(libpango-1.0-0\); finish it with 'sudo apt-get install --reinstall libpango-1.0-0'"
+unfinished_case many "a=iU b=iU c=iU d=iU e=iU f=iU g=iU h=iU libpango-1.0-0:amd64=iHR" \
+  "dpkg has 8 packages unpacked but not set up \(a, b, c, d, e, f and 2 more\), 1 package half installed \(libpango-1.0-0\); finish it with 'sudo dpkg --configure -a' and then 'sudo apt-get install --reinstall libpango-1.0-0'"
+
+# dpkg stopped in the middle (killed, or apt refusing to go on after such a stop).
+run dpkg-killed play FAKE_INSTALLED=none FAKE_APT=killed
 expect_status 1
-expect_last "an earlier package installation was not finished \(dpkg --audit names fontconfig, libxml-sax-perl\); finish it with 'sudo dpkg --configure -a', then run this again$"
-expect_no_line "refreshing"
+expect_last "package installation failed: dpkg stopped before it had finished \(dpkg has 2 packages unpacked but not set up \(fontconfig, libxml-sax-perl\), 1 package half installed \(libpango-1.0-0\)\); finish it with 'dpkg --configure -a' and then 'apt-get install --reinstall libpango-1.0-0', then run this again; apt's output: /.*/apt-install.log$"
 
 run interrupted-as-root play FAKE_INSTALLED=none FAKE_APT=interrupted
 expect_status 1
