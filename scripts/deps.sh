@@ -87,10 +87,12 @@ find_missing_packages() {
   done
 }
 
-# The names of the installed packages, sorted.
+# The names of the packages on the machine, sorted: installed, or unpacked by an installation that
+# did not finish (which 'dpkg --configure -a' may finish later, outside the set-up).
 installed_packages() {
   # shellcheck disable=SC2016  # dpkg-query's own placeholders
-  dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' 2>/dev/null | awk '$1 == "ii" { print $2 }' | LC_ALL=C sort -u
+  dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' 2>/dev/null | awk 'substr($1, 2, 1) !~ /[nc]/ { print $2 }' |
+    LC_ALL=C sort -u
 }
 
 # Adds the packages installed since BEFORE (a file from installed_packages) to the record.

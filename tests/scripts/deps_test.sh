@@ -163,6 +163,9 @@ run dpkg-killed play FAKE_INSTALLED=none FAKE_APT=killed
 expect_status 1
 expect_last "package installation failed: dpkg stopped before it had finished \(dpkg has 2 packages unpacked but not set up \(fontconfig, libxml-sax-perl\), 1 package half installed \(libpango-1.0-0\)\); finish it with 'dpkg --configure -a' and then 'apt-get install --reinstall libpango-1.0-0', then run this again; apt's output: /.*/apt-install.log$"
 
+grep -q -x fontconfig "$scratch/home-dpkg-killed/.cache/quillmoor/installed-packages" ||
+  complain "the record leaves out the packages that dpkg unpacked before it stopped"
+
 run interrupted-as-root play FAKE_INSTALLED=none FAKE_APT=interrupted
 expect_status 1
 expect_last "package installation failed: an earlier package installation was interrupted; finish it with 'dpkg --configure -a', then run this again"
