@@ -89,6 +89,12 @@ run sudo-wrong-password play FAKE_UID=1000 FAKE_INSTALLED=none FAKE_SUDO=wrong-p
 expect_status 1
 expect_last "sudo did not accept the password"
 
+# A user whose sudo rules need no password is asked nothing, even where another rule would want one.
+run sudo-without-password play FAKE_UID=1000 FAKE_INSTALLED=none FAKE_SUDO=nopasswd
+expect_status 0
+expect_no_line "asking sudo"
+expect_line "^deps: installed the 10 packages"
+
 run mirror-unreachable play FAKE_INSTALLED=none FAKE_APT=offline
 expect_status 1
 expect_line "could not refresh the package lists \(the package mirror http://deb.debian.org cannot be reached"
