@@ -14,7 +14,7 @@ trap 'rm -rf "$scratch"' EXIT
 # The real tools deps.sh needs besides the stand-ins; sudo is linked in only where a case has it.
 toolbox="$scratch/toolbox"
 mkdir -p "$toolbox"
-for tool in bash env cat grep sed awk head tail cut sort comm wc seq sleep sha256sum mkdir mktemp mv rm touch find basename dirname nproc; do
+for tool in bash env true cat grep sed awk head tail cut sort comm wc seq sleep sha256sum mkdir mktemp mv rm touch find basename dirname nproc; do
   ln -s "$(command -v "$tool")" "$toolbox/$tool"
 done
 for stand_in in "$here"/stand_ins/*; do
