@@ -109,7 +109,9 @@ fetch_source() {
     started=$SECONDS
     mkdir -p "$dir/$name-$version"
     if [ "$index" = current ]; then options=("${current_apt[@]}"); else options=("${expired_apt[@]}"); fi
-    if (cd "$dir/$name-$version" && apt-get "${options[@]}" source --download-only "$name=$version" >>"$logs/source-download.log" 2>&1); then
+    # Through the progress reader only for its line every few seconds on a slow mirror.
+    if (cd "$dir/$name-$version" && apt-get "${options[@]}" source --download-only "$name=$version" 2>&1) |
+      progress "$logs/source-download.log" "$name source"; then
       (cd "$dir/$name-$version" && dpkg-source --no-check -x ./*.dsc >>"$logs/source-download.log" 2>&1) ||
         fail "the $name $version source package would not unpack; its output: $logs/source-download.log"
       took "downloaded and unpacked the $name $version source from $suite" "$started"
