@@ -262,7 +262,7 @@ void startSeeded(BricksState& state, uint64_t seed) {
 bool update(BricksState& state) { return state.launched ? updateInPlay(state) : updateResting(state); }
 
 const char* statusText(const BricksState& state) {
-    return TextFormat("Time: %.1f   Points: %i   Lifes: %i", static_cast<double>(state.time), state.points,
+    return TextFormat("Time: %.1f   Points: %i   Lives: %i", static_cast<double>(state.time), state.points,
                       static_cast<int>(state.lives));
 }
 

@@ -168,7 +168,7 @@ TEST(BricksBall, LosingABallCostsALifeAndKeepsEverythingElse) {
     EXPECT_TRUE(frame(state)) << "the third ball ends the game at once";
     EXPECT_EQ(state.lives, 0);
     EXPECT_TRUE(state.launched);
-    EXPECT_STREQ(bricks::statusText(state), "Time: 5.0   Points: 40   Lifes: 0");
+    EXPECT_STREQ(bricks::statusText(state), "Time: 5.0   Points: 40   Lives: 0");
 }
 
 struct LastBrickCase {

@@ -190,7 +190,7 @@ TEST(BricksDraw, TheStatusLineAsksForTheLaunchThenShowsTimePointsAndLives) {
     state.lives = 2;
     texts = drawnCalls(state, Call::DrawTextEx);
     ASSERT_EQ(texts.size(), 1u);
-    expectStatusLine(texts[0], "Time: 12.3   Points: 57   Lifes: 2");
+    expectStatusLine(texts[0], "Time: 12.3   Points: 57   Lives: 2");
 }
 
 TEST(BricksModule, IsNamedForTheMenuAndShowsTheStatusOnPauseAndGameOver) {
@@ -201,13 +201,13 @@ TEST(BricksModule, IsNamedForTheMenuAndShowsTheStatusOnPauseAndGameOver) {
     EXPECT_EQ(game.state, &state);
     game.start(game.state);
     EXPECT_EQ(state.lives, 3);
-    EXPECT_STREQ(game.pauseText(game.state), "Time: 0.0   Points: 0   Lifes: 3");
+    EXPECT_STREQ(game.pauseText(game.state), "Time: 0.0   Points: 0   Lives: 3");
     state.launched = true;
     state.time = 0.96f;
     state.points = 311;
     EXPECT_FALSE(game.update(game.state));  // the ball meets the paddle: one point more
-    EXPECT_STREQ(game.pauseText(game.state), "Time: 1.0   Points: 312   Lifes: 3");
-    EXPECT_STREQ(game.gameOverText(game.state), "Time: 1.0   Points: 312   Lifes: 3");
+    EXPECT_STREQ(game.pauseText(game.state), "Time: 1.0   Points: 312   Lives: 3");
+    EXPECT_STREQ(game.gameOverText(game.state), "Time: 1.0   Points: 312   Lives: 3");
 }
 
 }  // namespace
