@@ -8,3 +8,7 @@
 extern Font uiFont;
 
 void drawCentredText(const char* text, Color colour, float y, float fontSize);
+
+// A game's status line: at the top of the black status bar, where every game writes it.
+void drawStatusLine(const char* text);
+

@@ -20,7 +20,7 @@ const char* statusText(const PillsState& state) {
     return TextFormat("Time: %.1f   Points: %i ", static_cast<double>(state.time), state.points);
 }
 
-void draw(const PillsState& state) { drawCentredText(statusText(state), RAYWHITE, 513, 16); }
+void draw(const PillsState& state) { drawStatusLine(statusText(state)); }
 
 GameModule module(PillsState& state) {
     return makeGameModule<PillsState, start, update, draw, statusText, statusText>("Pills & Viruses", state);

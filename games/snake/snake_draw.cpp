@@ -10,12 +10,9 @@
 namespace snake {
 namespace {
 
-constexpr Color wallColour{80, 80, 80, 255};
-constexpr Color foodColour{230, 41, 55, 255};
-constexpr Color snakeColour{112, 31, 126, 255};
-constexpr Color statusColour{245, 245, 245, 255};
-constexpr float statusTop = 513;
-constexpr float statusFontSize = 16;
+constexpr Color wallColour = DARKGRAY;
+constexpr Color foodColour = RED;
+constexpr Color snakeColour = DARKPURPLE;
 
 int pixelOf(uint16_t coordinate) { return cellSize * coordinate; }
 
@@ -95,7 +92,7 @@ void drawStretchedHead(const SnakeState& state, CellPos cell, int s) {
 void draw(const SnakeState& state) {
     drawGrid(state);
     drawSnake(state, glidePixels(state));
-    drawCentredText(statusText(state), statusColour, statusTop, statusFontSize);
+    drawStatusLine(statusText(state));
 }
 
 const char* statusText(const SnakeState& state) {
