@@ -72,7 +72,8 @@ void start(BricksState& state);  // seeds the brick pattern from the clock
 void startSeeded(BricksState& state, uint64_t seed);
 bool update(BricksState& state);  // true on the frame the game ends
 void draw(const BricksState& state);
-const char* statusText(const BricksState& state);  // also the pause and game-over text
+const char* statusText(const BricksState& state);  // also the game-over text
+const char* pauseText(const BricksState& state);   // the status text and the keys
 GameModule module(BricksState& state);
 
 // The direction a paddle hit sends the ball off in, for a ball centre x: from 240 degrees at the

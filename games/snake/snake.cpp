@@ -211,7 +211,7 @@ std::optional<int32_t> popTurn(TurnQueue& queue) {
 }
 
 GameModule module(SnakeState& state) {
-    return makeGameModule<SnakeState, start, update, draw, statusText, statusText>("Snake", state);
+    return makeGameModule<SnakeState, start, update, draw, pauseText, statusText>("Snake", state);
 }
 
 }  // namespace snake

@@ -13,6 +13,12 @@ namespace {
 constexpr Color wallColour = DARKGRAY;
 constexpr Color foodColour = RED;
 constexpr Color snakeColour = DARKPURPLE;
+constexpr char statusFormat[] = "Time: %.1f   Points: %i ";
+constexpr auto pauseFormat = withKeysHelp(statusFormat, "[Arrows]: Steer");
+
+const char* formatted(const char* format, const SnakeState& state) {
+    return TextFormat(format, static_cast<double>(state.time), static_cast<int>(state.points));
+}
 
 int pixelOf(uint16_t coordinate) { return cellSize * coordinate; }
 
@@ -95,8 +101,8 @@ void draw(const SnakeState& state) {
     drawStatusLine(statusText(state));
 }
 
-const char* statusText(const SnakeState& state) {
-    return TextFormat("Time: %.1f   Points: %i ", static_cast<double>(state.time), static_cast<int>(state.points));
-}
+const char* statusText(const SnakeState& state) { return formatted(statusFormat, state); }
+
+const char* pauseText(const SnakeState& state) { return formatted(pauseFormat.data(), state); }
 
 }  // namespace snake

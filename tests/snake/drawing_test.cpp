@@ -205,7 +205,7 @@ TEST(SnakeStatus, TheTextShowsTimeAndPointsToTheCharacter) {
     }
 }
 
-TEST(SnakeStatus, TheModuleIsSnakeAndShowsTheStatusOnPauseAndGameOver) {
+TEST(SnakeStatus, TheModuleIsSnakeAndShowsTheStatusAndKeysOnPauseTheStatusOnGameOver) {
     standIn::reset();
     SnakeState state{};
     const GameModule game = snake::module(state);
@@ -219,7 +219,7 @@ TEST(SnakeStatus, TheModuleIsSnakeAndShowsTheStatusOnPauseAndGameOver) {
     EXPECT_TRUE(state.started);
     state.time = 61.25f;
     state.points = 4;
-    EXPECT_STREQ(game.pauseText(game.state), "Time: 61.2   Points: 4 ");
+    EXPECT_STREQ(game.pauseText(game.state), "Time: 61.2   Points: 4 \n[Arrows]: Steer");
     EXPECT_STREQ(game.gameOverText(game.state), "Time: 61.2   Points: 4 ");
 }
 
