@@ -4,8 +4,7 @@
 
 namespace {
 
-// -Wpedantic objects to the 128-bit types; gcc's __extension__ marks their use as intended.
-__extension__ typedef __int128 Int128;
+// -Wpedantic objects to the 128-bit type; gcc's __extension__ marks its use as intended.
 __extension__ typedef unsigned __int128 UInt128;
 
 constexpr uint64_t rotl(uint64_t v, int k) { return (v << k) | (v >> (64 - k)); }
@@ -15,8 +14,8 @@ constexpr uint64_t rotl(uint64_t v, int k) { return (v << k) | (v >> (64 - k)); 
 uint64_t clockSeed() {
     timespec now{};
     if (clock_gettime(CLOCK_REALTIME, &now) != 0) return 0;
-    const Int128 nanoseconds = static_cast<Int128>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-    return static_cast<uint64_t>(nanoseconds);
+    // Unsigned arithmetic wraps: the seed is the low 64 bits of the nanosecond count, whatever the year.
+    return static_cast<uint64_t>(now.tv_sec) * 1'000'000'000u + static_cast<uint64_t>(now.tv_nsec);
 }
 
 void GameRandom::seed(uint64_t value) {
