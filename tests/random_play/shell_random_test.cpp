@@ -71,7 +71,7 @@ struct Program {
 };
 
 // Mostly an ordinary size; now and then a tiny or a huge one.
-int randomWindowSide(RandomInput& input) {
+int randomWindowSide(RandomStandInInput& input) {
     const double u = input.uniform();
     if (u < 0.15) return 1 + input.below(64);
     if (u < 0.3) return static_cast<int>(std::exp2(input.between(0, std::log2(static_cast<float>(largestWindow)))));
@@ -79,7 +79,7 @@ int randomWindowSide(RandomInput& input) {
 }
 
 // Mostly over the canvas, often over the menu's entries, sometimes beside or outside the window.
-void movePointer(standIn::Input& in, const Rectangle& dest, RandomInput& input) {
+void movePointer(standIn::Input& in, const Rectangle& dest, RandomStandInInput& input) {
     const float pixel = dest.width / canvasWidth;  // window pixels per canvas pixel
     switch (input.below(4)) {
         case 0:
@@ -100,7 +100,7 @@ void movePointer(standIn::Input& in, const Rectangle& dest, RandomInput& input) 
     }
 }
 
-void playRandomInput(standIn::Input& in, const Rectangle& dest, RandomInput& input) {
+void playRandomInput(standIn::Input& in, const Rectangle& dest, RandomStandInInput& input) {
     in.frameTime = input.frameTime();
     input.playKeys(shellKeys);
     if (input.chance(0.05)) movePointer(in, dest, input);

@@ -170,7 +170,7 @@ struct Placement {
 
 // A player who picks where the piece should land: every rotation and column, dropped straight down
 // from where it is now, the best board afterwards; or, careless, any of them.
-Placement choosePlacement(const TetrominoState& state, RandomInput& input, bool careless) {
+Placement choosePlacement(const TetrominoState& state, RandomStandInInput& input, bool careless) {
     Placement best{state.piece.rotation, state.piece.x};
     int bestScore = 0;
     bool found = false;
