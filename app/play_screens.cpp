@@ -57,12 +57,3 @@ void gameOverScreen(Shell& shell) {
     const bool readLongEnough = shell.gameOverShownTime >= resultReadingTime;
     if (readLongEnough && (IsKeyPressed(KEY_ENTER) || IsKeyPressed(KEY_SPACE))) shell.screen = ScreenState::Menu;
 }
-
-void runScreen(Shell& shell) {
-    switch (shell.screen) {
-        case ScreenState::Menu: menuScreen(shell); break;
-        case ScreenState::Playing: playingScreen(shell); break;
-        case ScreenState::Paused: pausedScreen(shell); break;
-        case ScreenState::GameOver: gameOverScreen(shell); break;
-    }
-}
