@@ -192,6 +192,15 @@ TEST(BricksBall, TheFrameThatTakesTheLastBrickReturnsFalseAndTheNextOneTrue) {
     }
 }
 
+// With no brick left the game is over, also when the frame's move ends with a lost ball and lives remain.
+TEST(BricksBall, ABallLostWithNoBrickLeftEndsTheGameWithLivesLeft) {
+    BricksState state = freshGame();
+    clearWall(state);
+    putBall(state, 20, 503, straightDown);
+    EXPECT_TRUE(frame(state));
+    EXPECT_EQ(state.lives, 2);
+}
+
 TEST(BricksBall, ARestingBallNeverEndsTheGameEvenWithNoBrickLeft) {
     BricksState state = freshGame();
     clearWall(state);

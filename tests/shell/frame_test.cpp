@@ -102,4 +102,21 @@ TEST_F(Frame, AClickAtTheLetterboxedPositionOfAnEntryStartsIt) {
     EXPECT_EQ(shell.screen, ScreenState::Playing);
 }
 
+// Only the menu remembers where the pointer was: moved during a game, the pointer is seen as
+// moved when the menu returns.
+TEST_F(Frame, APointerMovedDuringAGameSelectsWhenTheMenuReturns) {
+    standIn::input().screenWidth = 512;
+    standIn::input().screenHeight = 544;  // the canvas fills the window, scale 1
+    standIn::input().windowMouse = {100, 140};
+    frame();
+    frame({KEY_ENTER});
+    ASSERT_EQ(shell.screen, ScreenState::Playing);
+    standIn::input().windowMouse = {100, 240};
+    frame();
+    frame({KEY_ESCAPE});
+    ASSERT_EQ(shell.screen, ScreenState::Menu);
+    frame();
+    EXPECT_EQ(shell.selectedIndex, 3);
+}
+
 }  // namespace

@@ -218,6 +218,19 @@ TEST_F(MenuScreen, EscapeQuitsAfterTheFrameEvenWhenAGameStarts) {
     EXPECT_EQ(recordingGames().journal, std::vector<std::string>{"start 0"});
 }
 
+// The pointer that rested on an entry while the keyboard chose and started another still rests
+// when the game is left: the keyboard's choice stays.
+TEST_F(MenuScreen, ARestingPointerKeepsTheKeyboardsChoiceAfterAGame) {
+    frameAt({100, 200});
+    ASSERT_EQ(shell.selectedIndex, 2);
+    frame({KEY_UP});
+    frame({KEY_ENTER});
+    ASSERT_EQ(shell.currentGame, &shell.gameTable[1]);
+    shell.screen = ScreenState::Menu;  // the game was left, the pointer still where it was
+    frameAt({100, 200});
+    EXPECT_EQ(shell.selectedIndex, 1);
+}
+
 TEST_F(MenuScreen, PointerIsComparedWithTheLastMenuFrameAfterAGame) {
     frameAt({100, 140});
     frame({KEY_ENTER});
