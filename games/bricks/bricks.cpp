@@ -230,7 +230,8 @@ const char* formatted(const char* format, const BricksState& state) {
 }
 
 bool updateInPlay(BricksState& state) {
-    const float dt = GetFrameTime();
+    // fmaxf takes 0 over NaN.
+    const float dt = fminf(fmaxf(GetFrameTime(), 0), longestPlayedFrame);
     state.time += dt;
     steerPaddle(state.paddle);  // the paddle moves once per frame, before the ball
     movePaddle(state.paddle, dt);
