@@ -50,6 +50,8 @@ struct Input {
 };
 
 Input& input();
+// What SetTraceLogCallback was last given; TraceLog passes every line to it.
+TraceLogCallback traceLogCallback();
 void reset();      // fresh input, empty log, mouse mapping cleared
 void nextFrame();  // clears the edges; EndDrawing calls it too
 
