@@ -25,7 +25,8 @@ void endGame(Shell& shell) {
 void playingScreen(Shell& shell) {
     drawCentredText(shellText::playingHint, RAYWHITE, 527, 16);
     const GameModule& game = *shell.currentGame;
-    if (GetFrameTime() > longestPlayedFrame) {
+    // The long frame pauses before update runs, P and the focus only after it.
+    if (GetFrameTime() > longestPlayedFrame) {  // NOLINT(bugprone-branch-clone)
         shell.screen = ScreenState::Paused;
     } else if (game.update(game.state)) {
         endGame(shell);

@@ -5,7 +5,7 @@
 namespace {
 
 // -Wpedantic objects to the 128-bit type; gcc's __extension__ marks its use as intended.
-__extension__ typedef unsigned __int128 UInt128;
+__extension__ using UInt128 = unsigned __int128;
 
 constexpr uint64_t rotl(uint64_t v, int k) { return (v << k) | (v >> (64 - k)); }
 
@@ -57,8 +57,8 @@ void GameRandom::fillBytes(uint8_t* buffer, size_t length) {
 int64_t GameRandom::intRange(int64_t lo, int64_t hi) {
     // Lemire's multiply-and-reject, in wrapping 64-bit arithmetic.
     const uint64_t range = static_cast<uint64_t>(hi) - static_cast<uint64_t>(lo);
-    UInt128 m = static_cast<UInt128>(next()) * range;
-    uint64_t low = static_cast<uint64_t>(m);
+    auto m = static_cast<UInt128>(next()) * range;
+    auto low = static_cast<uint64_t>(m);
     if (low < range) {
         const uint64_t threshold = (0 - range) % range;
         while (low < threshold) {

@@ -3,7 +3,9 @@
 
 #include <raylib.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "app/centred_text.h"
 #include "util/game_random.h"
@@ -11,7 +13,7 @@
 namespace bricks {
 namespace {
 
-constexpr float pi = 3.1415927f;
+constexpr float pi = std::numbers::pi_v<float>;
 constexpr float straightDown = 1.5707964f;
 
 constexpr float ballSpeed = 300;  // of every new ball and after every paddle hit
@@ -57,9 +59,7 @@ Rectangle brickRect(int index) {
 }
 
 bool allBricksDestroyed(const BricksState& state) {
-    for (const Brick& brick : state.bricks)
-        if (brick.hitPoints > 0) return false;
-    return true;
+    return std::ranges::all_of(state.bricks, [](const Brick& brick) { return brick.hitPoints == 0; });
 }
 
 // -1 for Left alone, +1 for Right alone, 0 for both or neither.

@@ -29,6 +29,7 @@ std::vector<Record> drawnCalls(const BricksState& state, Call call) {
 
 std::vector<Call> callKinds(const std::vector<Record>& records) {
     std::vector<Call> kinds;
+    kinds.reserve(records.size());
     for (const Record& r : records) kinds.push_back(r.call);
     return kinds;
 }

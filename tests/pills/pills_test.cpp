@@ -8,7 +8,6 @@
 
 namespace {
 
-using standIn::Call;
 
 void play(pills::PillsState& state, float frameTime, int frames) {
     standIn::input().frameTime = frameTime;

@@ -134,7 +134,7 @@ Rectangle presentedDestination() {
 
 // As large as fits, one factor on both axes, centred.
 void expectLetterbox(Invariants& rules, const Rectangle& d, int screenWidth, int screenHeight) {
-    const float sw = static_cast<float>(screenWidth), sh = static_cast<float>(screenHeight);
+    const auto sw = static_cast<float>(screenWidth), sh = static_cast<float>(screenHeight);
     constexpr float tolerance = 1e-5f;
     rules.expect(std::isfinite(d.x) && std::isfinite(d.y) && d.width > 0 && d.height > 0 &&
                      std::fabs(d.width * canvasHeight - d.height * canvasWidth) <= tolerance * d.width * canvasHeight,
@@ -339,6 +339,8 @@ void playShell(RandomRun& run, Games kind, ShellTally& tally) {
         expectContract(rules, p, screenBefore, gameBefore);
         expectPlayerSeesThePlay(rules, p, screenBefore, frameInput.frameTime);
         if (kind == Games::Real && !anyCallOf(p.journal, Operation::Start) && !anyCallOf(p.journal, Operation::Update))
+            // The records are trivially copyable and copied whole: any byte changed is a change.
+            // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
             rules.expect(std::memcmp(&recordsBefore, &p.records, sizeof recordsBefore) == 0,
                          "a game's record changed in a frame without start or update");
         if (kind == Games::Recording && anyCallOf(p.journal, Operation::Update))

@@ -136,7 +136,7 @@ bool freeCell(const SnakeState& state, CellPos cell) {
 int roomFrom(const SnakeState& state, CellPos from, CellPos headThen) {
     std::array<std::array<bool, snake::gridSize>, snake::gridSize> seen{};
     seen[headThen.x][headThen.y] = true;
-    std::array<CellPos, snake::gridSize * snake::gridSize> queue;
+    std::array<CellPos, size_t{snake::gridSize} * snake::gridSize> queue;
     size_t head = 0, tail = 0;
     queue[tail++] = from;
     seen[from.x][from.y] = true;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "tests/shell/recording_games.h"
@@ -24,7 +25,7 @@ protected:
         runFrame(shell);
         for (int key : keys) standIn::release(key);
     }
-    std::vector<Call> callOrder() const {
+    static std::vector<Call> callOrder() {
         std::vector<Call> order;
         for (const standIn::Record& r : standIn::log()) order.push_back(r.call);
         return order;
@@ -65,7 +66,7 @@ TEST_F(Frame, DrawsTheCanvasThenPresentsItLetterboxed) {
 
 TEST_F(Frame, CloseRequestEndsTheLoopAfterACompleteFrame) {
     shell.screen = ScreenState::Playing;
-    shell.currentGame = &shell.gameTable[0];
+    shell.currentGame = shell.gameTable.data();
     standIn::input().closeRequested = true;
     frame();
     EXPECT_TRUE(shell.quitRequested);
@@ -74,12 +75,12 @@ TEST_F(Frame, CloseRequestEndsTheLoopAfterACompleteFrame) {
 }
 
 TEST_F(Frame, FTogglesTheCounterOverEverythingOnEveryScreen) {
-    shell.currentGame = &shell.gameTable[0];
+    shell.currentGame = shell.gameTable.data();
     for (ScreenState screen : {ScreenState::Menu, ScreenState::Playing, ScreenState::Paused, ScreenState::GameOver}) {
         shell.screen = screen;
         frame({KEY_F});
         const std::vector<Call> order = callOrder();
-        const auto counter = std::find(order.begin(), order.end(), Call::DrawFPS);
+        const auto counter = std::ranges::find(order, Call::DrawFPS);
         ASSERT_NE(counter, order.end());
         EXPECT_EQ(*(counter + 1), Call::EndTextureMode);
         const standIn::Record& fps = standIn::log()[static_cast<size_t>(counter - order.begin())];

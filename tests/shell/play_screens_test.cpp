@@ -41,8 +41,8 @@ protected:
         shell.currentGame = &shell.gameTable[1];
         game().index = 1;
     }
-    RecordingGame& game() { return recordingGames().games[1]; }
-    Journal& journal() { return recordingGames().journal; }
+    static RecordingGame& game() { return recordingGames().games[1]; }
+    static Journal& journal() { return recordingGames().journal; }
     void frame(ScreenState screen, std::initializer_list<int> keys = {}) {
         journal().clear();
         shell.screen = screen;

@@ -23,7 +23,7 @@ protected:
     // Everything written so far.
     std::string written() const {
         std::fflush(out);
-        std::rewind(out);
+        std::fseek(out, 0, SEEK_SET);
         std::string text;
         for (int c = std::fgetc(out); c != EOF; c = std::fgetc(out)) text += static_cast<char>(c);
         return text;
