@@ -119,6 +119,7 @@ TEST_F(RealFont, EveryLongestLineFitsTheCanvas) {
             widest = &line;
         }
     }
+    ASSERT_NE(widest, nullptr);
     std::printf("widest line: \"%s\" at %.1f, %.1f of %d pixels\n", widest->text.c_str(),
                 static_cast<double>(widest->size), static_cast<double>(widestWidth), canvasWidth);
 }
