@@ -19,7 +19,7 @@ void drawStatusLine(const char* text);
 // that a game's pause text is formatted by one TextFormat call.
 template <std::size_t FormatSize, std::size_t HelpSize>
 constexpr std::array<char, FormatSize + HelpSize> withKeysHelp(const char (&format)[FormatSize],
-                                                                const char (&help)[HelpSize]) {
+                                                               const char (&help)[HelpSize]) {
     std::array<char, FormatSize + HelpSize> joined{};
     std::size_t end = 0;
     for (std::size_t i = 0; i + 1 < FormatSize; ++i) joined[end++] = format[i];

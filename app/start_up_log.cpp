@@ -29,9 +29,12 @@ StartUpLog startUpLog;
 // The prefixes raylib's own log writes.
 const char* levelName(int level) {
     switch (level) {
-        case LOG_WARNING: return "WARNING";
-        case LOG_ERROR: return "ERROR";
-        default: return "FATAL";
+        case LOG_WARNING:
+            return "WARNING";
+        case LOG_ERROR:
+            return "ERROR";
+        default:
+            return "FATAL";
     }
 }
 

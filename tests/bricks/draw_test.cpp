@@ -202,12 +202,14 @@ TEST(BricksModule, IsNamedForTheMenuAndShowsTheStatusAndKeysOnPauseTheStatusOnGa
     EXPECT_EQ(game.state, &state);
     game.start(game.state);
     EXPECT_EQ(state.lives, 3);
-    EXPECT_STREQ(game.pauseText(game.state), "Time: 0.0   Points: 0   Lives: 3\n[Left] / [Right]: Move & Aim\n[Space]: Launch");
+    EXPECT_STREQ(game.pauseText(game.state),
+                 "Time: 0.0   Points: 0   Lives: 3\n[Left] / [Right]: Move & Aim\n[Space]: Launch");
     state.launched = true;
     state.time = 0.96f;
     state.points = 311;
     EXPECT_FALSE(game.update(game.state));  // the ball meets the paddle: one point more
-    EXPECT_STREQ(game.pauseText(game.state), "Time: 1.0   Points: 312   Lives: 3\n[Left] / [Right]: Move & Aim\n[Space]: Launch");
+    EXPECT_STREQ(game.pauseText(game.state),
+                 "Time: 1.0   Points: 312   Lives: 3\n[Left] / [Right]: Move & Aim\n[Space]: Launch");
     EXPECT_STREQ(game.gameOverText(game.state), "Time: 1.0   Points: 312   Lives: 3");
 }
 

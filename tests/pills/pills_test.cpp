@@ -8,7 +8,6 @@
 
 namespace {
 
-
 void play(pills::PillsState& state, float frameTime, int frames) {
     standIn::input().frameTime = frameTime;
     for (int i = 0; i < frames; ++i) EXPECT_FALSE(pills::update(state)) << "never ends by itself";

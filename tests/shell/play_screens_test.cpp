@@ -86,10 +86,8 @@ TEST_F(PlayScreens, PlayingDecidesTheNextScreenFirstMatchWinsAndAlwaysDraws) {
         ScreenState next;
     };
     const Case cases[] = {
-        {true, true, false, true, ScreenState::GameOver},
-        {false, true, false, true, ScreenState::Paused},
-        {false, false, false, true, ScreenState::Paused},
-        {false, false, true, true, ScreenState::Menu},
+        {true, true, false, true, ScreenState::GameOver},  {false, true, false, true, ScreenState::Paused},
+        {false, false, false, true, ScreenState::Paused},  {false, false, true, true, ScreenState::Menu},
         {false, false, true, false, ScreenState::Playing},
     };
     for (const Case& c : cases) {

@@ -31,7 +31,8 @@ protected:
     // What a start without a display gives: information, then GLFW's and raylib's warnings.
     static void failingStartsLines() {
         TraceLog(LOG_INFO, "Initializing raylib %s", "6.0");
-        TraceLog(LOG_WARNING, "GLFW: Error: %i Description: %s", 65550, "X11: The DISPLAY environment variable is missing");
+        TraceLog(LOG_WARNING, "GLFW: Error: %i Description: %s", 65550,
+                 "X11: The DISPLAY environment variable is missing");
         TraceLog(LOG_WARNING, "GLFW: Failed to initialize GLFW");
         TraceLog(LOG_WARNING, "SYSTEM: Failed to initialize platform");
     }

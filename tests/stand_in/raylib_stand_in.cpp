@@ -205,8 +205,8 @@ void DrawTexturePro(Texture2D, Rectangle source, Rectangle dest, Vector2 origin,
 }
 
 // Fonts: glyph data that advances 28 pixels at the 64-pixel load size.
-GlyphInfo* LoadFontData(const unsigned char*, int dataSize, int fontSize, const int*, int codepointCount,
-                        int type, int* glyphCount) {
+GlyphInfo* LoadFontData(const unsigned char*, int dataSize, int fontSize, const int*, int codepointCount, int type,
+                        int* glyphCount) {
     standIn::Record& r = record(Call::LoadFontData);
     r.a = dataSize;
     r.b = type;

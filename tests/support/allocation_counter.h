@@ -9,5 +9,5 @@ public:
     AllocationCount(const AllocationCount&) = delete;
     AllocationCount& operator=(const AllocationCount&) = delete;
 
-    static long count() ;
+    static long count();
 };

@@ -13,8 +13,6 @@
 #include <stdexcept>
 #include <thread>
 
-
-
 namespace {
 
 std::vector<std::string> changedEnvironment(const std::vector<EnvironmentChange>& changes) {

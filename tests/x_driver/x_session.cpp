@@ -43,7 +43,7 @@ void Capture::saveAsPpm(const std::string& path) const {
     std::fclose(file);
 }
 
-XSession::XSession()  {
+XSession::XSession() {
     // An X server started without -noreset resets when its last client leaves (the previous
     // test's program and session) and refuses connections until it is done.
     waitFor([&] { return (display_ = XOpenDisplay(nullptr)) != nullptr; }, std::chrono::seconds(3));

@@ -9,8 +9,6 @@
 
 #include <chrono>
 
-
-
 namespace {
 
 constexpr int displayNumberFd = 3;  // where Xvfb writes its display number once it is ready
