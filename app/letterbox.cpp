@@ -5,8 +5,8 @@
 #include "app/canvas.h"
 
 Rectangle letterbox() {
-    const float sw = static_cast<float>(GetScreenWidth());
-    const float sh = static_cast<float>(GetScreenHeight());
+    const auto sw = static_cast<float>(GetScreenWidth());
+    const auto sh = static_cast<float>(GetScreenHeight());
     const float scale = std::min(sw * (1.0f / canvasWidth), sh / canvasHeight);
     const float width = scale * canvasWidth;
     const float height = scale * canvasHeight;

@@ -25,7 +25,8 @@ void endGame(Shell& shell) {
 void playingScreen(Shell& shell) {
     drawCentredText(shellText::playingHint, RAYWHITE, 527, 16);
     const GameModule& game = *shell.currentGame;
-    if (GetFrameTime() > longestPlayedFrame) {
+    // The long frame pauses before update runs, P and the focus only after it.
+    if (GetFrameTime() > longestPlayedFrame) {  // NOLINT(bugprone-branch-clone)
         shell.screen = ScreenState::Paused;
     } else if (game.update(game.state)) {
         endGame(shell);
@@ -56,13 +57,4 @@ void gameOverScreen(Shell& shell) {
     drawCentredText(shellText::gameOverHint, BLACK, 202, 16);
     const bool readLongEnough = shell.gameOverShownTime >= resultReadingTime;
     if (readLongEnough && (IsKeyPressed(KEY_ENTER) || IsKeyPressed(KEY_SPACE))) shell.screen = ScreenState::Menu;
-}
-
-void runScreen(Shell& shell) {
-    switch (shell.screen) {
-        case ScreenState::Menu: menuScreen(shell); break;
-        case ScreenState::Playing: playingScreen(shell); break;
-        case ScreenState::Paused: pausedScreen(shell); break;
-        case ScreenState::GameOver: gameOverScreen(shell); break;
-    }
 }

@@ -9,4 +9,5 @@ void playingScreen(Shell& shell);
 void pausedScreen(Shell& shell);
 void gameOverScreen(Shell& shell);
 
+// The handler of the current screen state.
 void runScreen(Shell& shell);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds whatever is missing, then runs every test stage (the README's Test section lists them):
-# the plain build's tests, the same tests built with sanitizers, a one-minute soak of the real
+# clang-format and clang-tidy over the sources, the plain build's tests, the same tests built with sanitizers, a one-minute soak of the real
 # program, and a memcheck session of it, which runs beside the other stages on a machine with
 # cores to spare. Starts its own Xvfb when no display is set. A failure names its stage.
 set -euo pipefail
@@ -63,6 +63,8 @@ build_sanitized() {
 
 display() { ensure_x_display; }
 
+lint() { "$root/scripts/lint.sh" "$plain_dir"; }
+
 plain_tests() { ctest --test-dir "$plain_dir" --output-on-failure -j "$jobs"; }
 
 sanitized_rule_tests() { sanitized ctest --test-dir "$sanitize_dir" --output-on-failure -j "$jobs" -L '^(rules|random)$'; }
@@ -97,6 +99,7 @@ memcheck_result() {
 }
 
 run_stage build_plain
+run_stage lint
 run_stage display
 if [ "$jobs" -ge 4 ]; then run_stage memcheck_beside; fi
 run_stage plain_tests

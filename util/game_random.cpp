@@ -4,9 +4,8 @@
 
 namespace {
 
-// -Wpedantic objects to the 128-bit types; gcc's __extension__ marks their use as intended.
-__extension__ typedef __int128 Int128;
-__extension__ typedef unsigned __int128 UInt128;
+// -Wpedantic objects to the 128-bit type; gcc's __extension__ marks its use as intended.
+__extension__ using UInt128 = unsigned __int128;
 
 constexpr uint64_t rotl(uint64_t v, int k) { return (v << k) | (v >> (64 - k)); }
 
@@ -15,8 +14,8 @@ constexpr uint64_t rotl(uint64_t v, int k) { return (v << k) | (v >> (64 - k)); 
 uint64_t clockSeed() {
     timespec now{};
     if (clock_gettime(CLOCK_REALTIME, &now) != 0) return 0;
-    const Int128 nanoseconds = static_cast<Int128>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-    return static_cast<uint64_t>(nanoseconds);
+    // Unsigned arithmetic wraps: the seed is the low 64 bits of the nanosecond count, whatever the year.
+    return static_cast<uint64_t>(now.tv_sec) * 1'000'000'000u + static_cast<uint64_t>(now.tv_nsec);
 }
 
 void GameRandom::seed(uint64_t value) {
@@ -58,8 +57,8 @@ void GameRandom::fillBytes(uint8_t* buffer, size_t length) {
 int64_t GameRandom::intRange(int64_t lo, int64_t hi) {
     // Lemire's multiply-and-reject, in wrapping 64-bit arithmetic.
     const uint64_t range = static_cast<uint64_t>(hi) - static_cast<uint64_t>(lo);
-    UInt128 m = static_cast<UInt128>(next()) * range;
-    uint64_t low = static_cast<uint64_t>(m);
+    auto m = static_cast<UInt128>(next()) * range;
+    auto low = static_cast<uint64_t>(m);
     if (low < range) {
         const uint64_t threshold = (0 - range) % range;
         while (low < threshold) {

@@ -13,11 +13,11 @@ void BudgetReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
         const std::string name = run.run_name.str();
-        if (name.rfind(wholeFramePrefix, 0) != 0) continue;
+        if (!name.starts_with(wholeFramePrefix)) continue;
         // With repetitions, the median stands for them all.
         const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
         if (run.run_type == Run::RT_Aggregate && !median) continue;
-        if (!median && frameNs_.count(name) != 0) continue;
+        if (!median && frameNs_.contains(name)) continue;
         frameNs_[name] = run.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
     }
 }

@@ -1,11 +1,12 @@
 #include "bench/frame_cost/coverage.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace frameCost {
 namespace {
 
-constexpr double pi = 3.14159265358979;
+constexpr double pi = std::numbers::pi;
 
 double area(const standIn::Record& r) {
     using standIn::Call;

@@ -86,12 +86,14 @@ void snakeDraw(benchmark::State& st) {
     Scene* scene = snakeAtLength(st);
     if (scene == nullptr) return;
     const snake::SnakeState& state = frameCost::collection().records.snake;
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark library's own loop
     for (auto _ : st) snake::draw(state);
     reportFacts(st, *scene, static_cast<unsigned long long>(st.complexity_length_n()) * st.iterations());
 }
 
 // What the stand-in itself adds to every counted call.
 void standInCall(benchmark::State& st) {
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): the benchmark library's own loop
     for (auto _ : st) DrawRectangle(0, 0, 16, 16, BLACK);
 }
 

@@ -61,12 +61,8 @@ Scene buildSnake(uint64_t length) {
     standIn::input().frameTime = framePeriod;
     scene.capture(state);
     scene.facts = {{"snake_cells", static_cast<double>(state.length)}};
-    recordFor(
-        scene, stretchOfPlay,
-        [&state] {
-            return ScriptedFrame{tourKey(state), KEY_NULL};
-        },
-        showing(ScreenState::Playing), stretchOfPlay);
+    const auto touring = [&state] { return ScriptedFrame{tourKey(state), KEY_NULL}; };
+    recordFor(scene, stretchOfPlay, touring, showing(ScreenState::Playing), stretchOfPlay);
     return scene;
 }
 

@@ -125,7 +125,7 @@ int FrameWatch::countFrames(Clock::duration span) {
 Capture FrameWatch::grab(Region region) {
     XImage* image = XGetImage(display_, watched_, region.x, region.y, static_cast<unsigned>(region.width),
                               static_cast<unsigned>(region.height), AllPlanes, ZPixmap);
-    if (image == nullptr) return Capture(0, 0, {});
+    if (image == nullptr) return {0, 0, {}};
     std::vector<Rgb> pixels(static_cast<size_t>(region.width) * static_cast<size_t>(region.height));
     for (int y = 0; y < region.height; ++y) {
         for (int x = 0; x < region.width; ++x) {
@@ -135,7 +135,7 @@ Capture FrameWatch::grab(Region region) {
         }
     }
     XDestroyImage(image);
-    return Capture(region.width, region.height, std::move(pixels));
+    return {region.width, region.height, std::move(pixels)};
 }
 
 std::optional<FirstShown> FrameWatch::firstFrameShowing(Region region, const std::function<bool(const Capture&)>& shows,
@@ -155,7 +155,7 @@ std::optional<FirstShown> FrameWatch::firstFrameShowing(Region region, const std
         XEvent event;
         while (XCheckIfEvent(
             display_, &event,
-            [](Display*, XEvent* e, XPointer arg) -> Bool {
+            [](Display*, XEvent* e, XPointer arg) -> Bool {  // NOLINT(readability-non-const-parameter): Xlib's type
                 const auto* b = reinterpret_cast<const SerialBefore*>(arg);
                 const auto* d = reinterpret_cast<const XDamageNotifyEvent*>(e);
                 return e->type == b->type && d->drawable == b->window && !d->more && d->serial < b->serial;

@@ -1,6 +1,7 @@
 // The collection's frame rate beside the floor's, screen by screen. Both programs run on the
 // same cores, one at a time: the one not measured is stopped, and a game is paused with P
 // before its program is stopped, so that no game clock jumps.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -106,9 +107,7 @@ private:
 };
 
 bool measured(const Options& options, Screen screen) {
-    for (Screen s : options.screens)
-        if (s == screen) return true;
-    return false;
+    return std::ranges::find(options.screens, screen) != options.screens.end();
 }
 
 const char* verdict(bool fpsMet, bool cpuMet) {

@@ -13,12 +13,13 @@ public:
     void add(double value) { values_.push_back(value); }
     double median() const {
         std::vector<double> v = values_;
-        std::sort(v.begin(), v.end());
+        std::ranges::sort(v);
         const size_t n = v.size();
-        return n == 0 ? 0 : n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+        if (n == 0) return 0;
+        return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
     }
-    double min() const { return values_.empty() ? 0 : *std::min_element(values_.begin(), values_.end()); }
-    double max() const { return values_.empty() ? 0 : *std::max_element(values_.begin(), values_.end()); }
+    double min() const { return values_.empty() ? 0 : *std::ranges::min_element(values_); }
+    double max() const { return values_.empty() ? 0 : *std::ranges::max_element(values_); }
     // "12.3 (11.9–12.8)": the median, then the smallest and largest, to `decimals` places.
     std::string text(int decimals) const {
         char out[96];

@@ -3,14 +3,17 @@
 
 #include <raylib.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
+#include "app/centred_text.h"
 #include "util/game_random.h"
 
 namespace bricks {
 namespace {
 
-constexpr float pi = 3.1415927f;
+constexpr float pi = std::numbers::pi_v<float>;
 constexpr float straightDown = 1.5707964f;
 
 constexpr float ballSpeed = 300;  // of every new ball and after every paddle hit
@@ -41,6 +44,9 @@ constexpr float ceilingSpeedUp = 16;
 constexpr int32_t paddleHitPoints = 1;
 constexpr int32_t brickHitPoints = 10;
 
+constexpr char statusFormat[] = "Time: %.1f   Points: %i   Lives: %i";
+constexpr auto pauseFormat = withKeysHelp(statusFormat, "[Left] / [Right]: Move & Aim\n[Space]: Launch");
+
 // 4pi/3 plus up to pi/3 across the paddle.
 constexpr float bounceLeftmost = 4.1887903f;
 constexpr float bounceSpread = 1.0471976f;
@@ -53,9 +59,7 @@ Rectangle brickRect(int index) {
 }
 
 bool allBricksDestroyed(const BricksState& state) {
-    for (const Brick& brick : state.bricks)
-        if (brick.hitPoints > 0) return false;
-    return true;
+    return std::ranges::all_of(state.bricks, [](const Brick& brick) { return brick.hitPoints == 0; });
 }
 
 // -1 for Left alone, +1 for Right alone, 0 for both or neither.
@@ -221,8 +225,13 @@ bool moveBallThroughFrame(BricksState& state, float dt) {
     return !brickHit && allBricksDestroyed(state);
 }
 
+const char* formatted(const char* format, const BricksState& state) {
+    return TextFormat(format, static_cast<double>(state.time), state.points, static_cast<int>(state.lives));
+}
+
 bool updateInPlay(BricksState& state) {
-    const float dt = GetFrameTime();
+    // fmaxf takes 0 over NaN.
+    const float dt = fminf(fmaxf(GetFrameTime(), 0), longestPlayedFrame);
     state.time += dt;
     steerPaddle(state.paddle);  // the paddle moves once per frame, before the ball
     movePaddle(state.paddle, dt);
@@ -261,13 +270,12 @@ void startSeeded(BricksState& state, uint64_t seed) {
 
 bool update(BricksState& state) { return state.launched ? updateInPlay(state) : updateResting(state); }
 
-const char* statusText(const BricksState& state) {
-    return TextFormat("Time: %.1f   Points: %i   Lifes: %i", static_cast<double>(state.time), state.points,
-                      static_cast<int>(state.lives));
-}
+const char* statusText(const BricksState& state) { return formatted(statusFormat, state); }
+
+const char* pauseText(const BricksState& state) { return formatted(pauseFormat.data(), state); }
 
 GameModule module(BricksState& state) {
-    return makeGameModule<BricksState, start, update, draw, statusText, statusText>("Bricks & Paddle", state);
+    return makeGameModule<BricksState, start, update, draw, pauseText, statusText>("Bricks & Paddle", state);
 }
 
 }  // namespace bricks

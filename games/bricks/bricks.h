@@ -31,6 +31,9 @@ inline constexpr int brickColumns = 14;
 inline constexpr int brickRows = 8;
 inline constexpr int brickCount = brickColumns * brickRows;
 
+// The longest frame played: half a minute, a few thousand sub-steps of the ball.
+inline constexpr float longestPlayedFrame = 30;
+
 struct Paddle {
     Rectangle rect;
     float velocity;      // pixels per second, negative to the left; used only while the ball is in play
@@ -70,9 +73,13 @@ inline constexpr const char* restingText = "Press [Space] to shoot the ball!";
 // The module operations.
 void start(BricksState& state);  // seeds the brick pattern from the clock
 void startSeeded(BricksState& state, uint64_t seed);
-bool update(BricksState& state);  // true on the frame the game ends
+// True on the frame the game ends. Every frame time is played in bounded time: one longer than
+// longestPlayedFrame (the shell itself passes none over 0.25 s), infinity included, is played as
+// longestPlayedFrame, and a negative or NaN one as 0.
+bool update(BricksState& state);
 void draw(const BricksState& state);
-const char* statusText(const BricksState& state);  // also the pause and game-over text
+const char* statusText(const BricksState& state);  // also the game-over text
+const char* pauseText(const BricksState& state);   // the status text and the keys
 GameModule module(BricksState& state);
 
 // The direction a paddle hit sends the ball off in, for a ball centre x: from 240 degrees at the

@@ -12,14 +12,14 @@
 namespace bricks {
 namespace {
 
-constexpr Color paddleEnd{112, 31, 126, 255};
+constexpr Color paddleEnd = DARKPURPLE;
 constexpr Color paddleMiddle{220, 180, 255, 255};
-constexpr Color paddleOutline{200, 122, 255, 255};
+constexpr Color paddleOutline = PURPLE;
 constexpr Color arrowColour{230, 230, 250, 255};
-constexpr Color oneHitBrick{200, 200, 200, 255};
-constexpr Color twoHitBrick{130, 130, 130, 255};
-constexpr Color brickOutline{80, 80, 80, 255};
-constexpr Color ballColour{0, 158, 47, 255};
+constexpr Color oneHitBrick = LIGHTGRAY;
+constexpr Color twoHitBrick = GRAY;
+constexpr Color brickOutline = DARKGRAY;
+constexpr Color ballColour = LIME;
 
 constexpr float arrowThickness = 2;
 constexpr float shaftLength = 42;
@@ -28,9 +28,6 @@ constexpr float headSpread = 0.43633232f;  // 25 degrees
 // The head strokes of a straight-down arrow: 8 * (sin 25 degrees, cos 25 degrees).
 constexpr float downHeadX = 3.380946f;
 constexpr float downHeadY = 7.250462f;
-
-constexpr float statusY = 513;
-constexpr float statusSize = 16;
 
 int truncated(float v) { return static_cast<int>(v); }
 
@@ -110,7 +107,7 @@ void draw(const BricksState& state) {
     drawGuideArrow(state.ball, state.paddle.rect);
     drawBricks(state);
     drawBall(state.ball);
-    drawCentredText(state.launched ? statusText(state) : restingText, RAYWHITE, statusY, statusSize);
+    drawStatusLine(state.launched ? statusText(state) : restingText);
 }
 
 }  // namespace bricks

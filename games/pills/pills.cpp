@@ -5,6 +5,16 @@
 #include "app/centred_text.h"
 
 namespace pills {
+namespace {
+
+constexpr char statusFormat[] = "Time: %.1f   Points: %i ";
+constexpr auto pauseFormat = withKeysHelp(statusFormat, "This game has no keys of its own");
+
+const char* formatted(const char* format, const PillsState& state) {
+    return TextFormat(format, static_cast<double>(state.time), state.points);
+}
+
+}  // namespace
 
 void start(PillsState& state) {
     state.points = 0;
@@ -16,14 +26,14 @@ bool update(PillsState& state) {
     return false;
 }
 
-const char* statusText(const PillsState& state) {
-    return TextFormat("Time: %.1f   Points: %i ", static_cast<double>(state.time), state.points);
-}
+const char* statusText(const PillsState& state) { return formatted(statusFormat, state); }
 
-void draw(const PillsState& state) { drawCentredText(statusText(state), RAYWHITE, 513, 16); }
+const char* pauseText(const PillsState& state) { return formatted(pauseFormat.data(), state); }
+
+void draw(const PillsState& state) { drawStatusLine(statusText(state)); }
 
 GameModule module(PillsState& state) {
-    return makeGameModule<PillsState, start, update, draw, statusText, statusText>("Pills & Viruses", state);
+    return makeGameModule<PillsState, start, update, draw, pauseText, statusText>("Pills & Viruses", state);
 }
 
 }  // namespace pills

@@ -16,7 +16,10 @@ struct PillsState {
 void start(PillsState& state);
 bool update(PillsState& state);
 void draw(const PillsState& state);
-const char* statusText(const PillsState& state);  // also the pause and game-over text
+const char* statusText(const PillsState& state);  // also the game-over text
+// The status text, and that the game has no keys of its own, so that the screen does not look
+// broken.
+const char* pauseText(const PillsState& state);
 
 GameModule module(PillsState& state);
 

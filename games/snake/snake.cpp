@@ -140,8 +140,8 @@ bool update(SnakeState& state) {
         state.headOffset = Vector2{0, 0};
     } else {
         const float glide = frameTime * state.slideSpeed;
-        state.headOffset.x += glide * state.direction.dx;
-        state.headOffset.y += glide * state.direction.dy;
+        state.headOffset.x += glide * static_cast<float>(state.direction.dx);
+        state.headOffset.y += glide * static_cast<float>(state.direction.dy);
     }
     while (state.stepAccumulator > state.stepInterval)
         if (step(state) != StepResult::Moved) return true;
@@ -211,7 +211,7 @@ std::optional<int32_t> popTurn(TurnQueue& queue) {
 }
 
 GameModule module(SnakeState& state) {
-    return makeGameModule<SnakeState, start, update, draw, statusText, statusText>("Snake", state);
+    return makeGameModule<SnakeState, start, update, draw, pauseText, statusText>("Snake", state);
 }
 
 }  // namespace snake

@@ -78,7 +78,8 @@ void start(SnakeState& state);  // seeds from the clock
 void startSeeded(SnakeState& state, uint64_t seed);
 bool update(SnakeState& state);  // true on the frame the game ends
 void draw(const SnakeState& state);
-const char* statusText(const SnakeState& state);  // also the pause and game-over text
+const char* statusText(const SnakeState& state);  // also the game-over text
+const char* pauseText(const SnakeState& state);   // the status text and the keys
 
 GameModule module(SnakeState& state);
 

@@ -10,12 +10,15 @@
 namespace snake {
 namespace {
 
-constexpr Color wallColour{80, 80, 80, 255};
-constexpr Color foodColour{230, 41, 55, 255};
-constexpr Color snakeColour{112, 31, 126, 255};
-constexpr Color statusColour{245, 245, 245, 255};
-constexpr float statusTop = 513;
-constexpr float statusFontSize = 16;
+constexpr Color wallColour = DARKGRAY;
+constexpr Color foodColour = RED;
+constexpr Color snakeColour = DARKPURPLE;
+constexpr char statusFormat[] = "Time: %.1f   Points: %i ";
+constexpr auto pauseFormat = withKeysHelp(statusFormat, "[Arrows]: Steer");
+
+const char* formatted(const char* format, const SnakeState& state) {
+    return TextFormat(format, static_cast<double>(state.time), static_cast<int>(state.points));
+}
 
 int pixelOf(uint16_t coordinate) { return cellSize * coordinate; }
 
@@ -95,11 +98,11 @@ void drawStretchedHead(const SnakeState& state, CellPos cell, int s) {
 void draw(const SnakeState& state) {
     drawGrid(state);
     drawSnake(state, glidePixels(state));
-    drawCentredText(statusText(state), statusColour, statusTop, statusFontSize);
+    drawStatusLine(statusText(state));
 }
 
-const char* statusText(const SnakeState& state) {
-    return TextFormat("Time: %.1f   Points: %i ", static_cast<double>(state.time), static_cast<int>(state.points));
-}
+const char* statusText(const SnakeState& state) { return formatted(statusFormat, state); }
+
+const char* pauseText(const SnakeState& state) { return formatted(pauseFormat.data(), state); }
 
 }  // namespace snake

@@ -4,6 +4,7 @@
 
 #include <raylib.h>
 
+#include <algorithm>
 #include <bit>
 
 namespace tetromino {
@@ -121,8 +122,8 @@ void updateColumnBounds(FallingPiece& piece) {
         // Masks use the low four bits, so an 8-bit count has four leading zeros to spare.
         const auto left = static_cast<int16_t>(std::countl_zero(mask) - 4);
         const auto right = static_cast<int16_t>(3 - std::countr_zero(mask));
-        if (left < piece.minColumn) piece.minColumn = left;
-        if (right > piece.maxColumn) piece.maxColumn = right;
+        piece.minColumn = std::min(left, piece.minColumn);
+        piece.maxColumn = std::max(right, piece.maxColumn);
     }
 }
 

@@ -11,19 +11,19 @@ namespace {
 constexpr int cellSize = 16;
 constexpr float previewX = 240;  // the spawn box's cell columns, above the board
 constexpr float previewY = 16;
-constexpr float statusY = 513;
-constexpr float statusFontSize = 16;
-constexpr const char* controlsHelp = "[A] / [D]: Turn\n[Arrows]: Move\n[Space]: Drop";
+constexpr char statusFormat[] = "Time: %.1f   Points: %i   Rows: %i";
+constexpr auto pauseFormat = withKeysHelp(statusFormat, "[A] / [D]: Turn\n[Arrows]: Move\n[Space]: Drop");
 
 constexpr Color playfieldColour = DARKGRAY;
 constexpr Color boardColour = RAYWHITE;
 constexpr Color blockColour = DARKPURPLE;  // locked blocks and the preview
 constexpr Color pieceColour = PURPLE;
-constexpr Color statusColour = RAYWHITE;
 
-const char* statusLine(const TetrominoState& state) {
-    return TextFormat("Time: %.1f   Points: %i   Rows: %i", static_cast<double>(state.time), state.points, state.rows);
+const char* formatted(const char* format, const TetrominoState& state) {
+    return TextFormat(format, static_cast<double>(state.time), state.points, state.rows);
 }
+
+const char* statusLine(const TetrominoState& state) { return formatted(statusFormat, state); }
 
 void drawLockedBlocks(const Board& board) {
     for (int r = 0; r < boardRows; ++r) {
@@ -62,10 +62,10 @@ void draw(const TetrominoState& state) {
     const auto py = static_cast<int16_t>(piece.y * cellSize);
     drawPiece(piece.shape, piece.rotation, pieceColour, static_cast<float>(px), static_cast<float>(py));
     drawPiece(state.nextShape, 0, blockColour, previewX, previewY);
-    drawCentredText(state.started ? statusLine(state) : waitingText, statusColour, statusY, statusFontSize);
+    drawStatusLine(state.started ? statusLine(state) : waitingText);
 }
 
-const char* pauseText(const TetrominoState& state) { return TextFormat("%s\n%s", statusLine(state), controlsHelp); }
+const char* pauseText(const TetrominoState& state) { return formatted(pauseFormat.data(), state); }
 
 const char* gameOverText(const TetrominoState& state) { return statusLine(state); }
 

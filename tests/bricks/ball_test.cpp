@@ -168,7 +168,7 @@ TEST(BricksBall, LosingABallCostsALifeAndKeepsEverythingElse) {
     EXPECT_TRUE(frame(state)) << "the third ball ends the game at once";
     EXPECT_EQ(state.lives, 0);
     EXPECT_TRUE(state.launched);
-    EXPECT_STREQ(bricks::statusText(state), "Time: 5.0   Points: 40   Lifes: 0");
+    EXPECT_STREQ(bricks::statusText(state), "Time: 5.0   Points: 40   Lives: 0");
 }
 
 struct LastBrickCase {
@@ -190,6 +190,15 @@ TEST(BricksBall, TheFrameThatTakesTheLastBrickReturnsFalseAndTheNextOneTrue) {
         EXPECT_EQ(state.points, 10) << c.frameTime;
         EXPECT_TRUE(frame(state)) << c.frameTime;
     }
+}
+
+// With no brick left the game is over, also when the frame's move ends with a lost ball and lives remain.
+TEST(BricksBall, ABallLostWithNoBrickLeftEndsTheGameWithLivesLeft) {
+    BricksState state = freshGame();
+    clearWall(state);
+    putBall(state, 20, 503, straightDown);
+    EXPECT_TRUE(frame(state));
+    EXPECT_EQ(state.lives, 2);
 }
 
 TEST(BricksBall, ARestingBallNeverEndsTheGameEvenWithNoBrickLeft) {

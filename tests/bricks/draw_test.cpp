@@ -29,6 +29,7 @@ std::vector<Record> drawnCalls(const BricksState& state, Call call) {
 
 std::vector<Call> callKinds(const std::vector<Record>& records) {
     std::vector<Call> kinds;
+    kinds.reserve(records.size());
     for (const Record& r : records) kinds.push_back(r.call);
     return kinds;
 }
@@ -190,10 +191,10 @@ TEST(BricksDraw, TheStatusLineAsksForTheLaunchThenShowsTimePointsAndLives) {
     state.lives = 2;
     texts = drawnCalls(state, Call::DrawTextEx);
     ASSERT_EQ(texts.size(), 1u);
-    expectStatusLine(texts[0], "Time: 12.3   Points: 57   Lifes: 2");
+    expectStatusLine(texts[0], "Time: 12.3   Points: 57   Lives: 2");
 }
 
-TEST(BricksModule, IsNamedForTheMenuAndShowsTheStatusOnPauseAndGameOver) {
+TEST(BricksModule, IsNamedForTheMenuAndShowsTheStatusAndKeysOnPauseTheStatusOnGameOver) {
     standIn::reset();
     BricksState state{};
     const GameModule game = bricks::module(state);
@@ -201,13 +202,15 @@ TEST(BricksModule, IsNamedForTheMenuAndShowsTheStatusOnPauseAndGameOver) {
     EXPECT_EQ(game.state, &state);
     game.start(game.state);
     EXPECT_EQ(state.lives, 3);
-    EXPECT_STREQ(game.pauseText(game.state), "Time: 0.0   Points: 0   Lifes: 3");
+    EXPECT_STREQ(game.pauseText(game.state),
+                 "Time: 0.0   Points: 0   Lives: 3\n[Left] / [Right]: Move & Aim\n[Space]: Launch");
     state.launched = true;
     state.time = 0.96f;
     state.points = 311;
     EXPECT_FALSE(game.update(game.state));  // the ball meets the paddle: one point more
-    EXPECT_STREQ(game.pauseText(game.state), "Time: 1.0   Points: 312   Lifes: 3");
-    EXPECT_STREQ(game.gameOverText(game.state), "Time: 1.0   Points: 312   Lifes: 3");
+    EXPECT_STREQ(game.pauseText(game.state),
+                 "Time: 1.0   Points: 312   Lives: 3\n[Left] / [Right]: Move & Aim\n[Space]: Launch");
+    EXPECT_STREQ(game.gameOverText(game.state), "Time: 1.0   Points: 312   Lives: 3");
 }
 
 }  // namespace

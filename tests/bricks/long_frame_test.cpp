@@ -3,7 +3,9 @@
 // or less is a single step with the whole frame time.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <limits>
 
 #include "tests/bricks/bricks_fixture.h"
 #include "tests/stand_in/raylib_values.h"
@@ -127,6 +129,65 @@ TEST(BricksLongFrame, ALostBallEndsTheFramesMove) {
             EXPECT_EQ(state.ball.rect, (Rectangle{268, 487, 8, 8})) << "the new ball where it rests";
         }
         EXPECT_EQ(state.points, 0) << c.lives;
+    }
+}
+
+struct AnyFrameCase {
+    const char* name;
+    float frameTime;
+    float playedAs;
+};
+
+BricksState risingToTheWall() {
+    BricksState state = freshGame();
+    putBall(state, 268, 400, straightUp);
+    return state;
+}
+
+void expectSameGame(const BricksState& a, const BricksState& b, const char* name) {
+    EXPECT_EQ(a.time, b.time) << name;
+    EXPECT_EQ(a.points, b.points) << name;
+    EXPECT_EQ(a.lives, b.lives) << name;
+    EXPECT_EQ(a.launched, b.launched) << name;
+    EXPECT_EQ(a.ball.rect, b.ball.rect) << name;
+    EXPECT_EQ(a.ball.angle, b.ball.angle) << name;
+    EXPECT_EQ(a.ball.speed, b.ball.speed) << name;
+    EXPECT_EQ(a.paddle.rect, b.paddle.rect) << name;
+    for (int i = 0; i < bricks::brickCount; ++i) EXPECT_EQ(a.bricks[i].hitPoints, b.bricks[i].hitPoints) << name;
+}
+
+// Called by tests, tools and benchmarks too, update takes any frame time: one longer than the
+// longest played is played as that, a negative or NaN one as none, each in well under a second
+// (a frame of 1e7 s once took minutes) and, in the sanitized build, without undefined behaviour.
+TEST(BricksLongFrame, EveryFrameTimeIsPlayedInBoundedTime) {
+    constexpr float longest = bricks::longestPlayedFrame;
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const AnyFrameCase cases[] = {
+        {"zero", 0, 0},
+        {"the smallest float", std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::denorm_min()},
+        {"a microsecond", 1e-6f, 1e-6f},
+        {"the longest played", longest, longest},
+        {"a second longer", longest + 1, longest},
+        {"3e7 s", 3e7f, longest},
+        {"the largest float", std::numeric_limits<float>::max(), longest},
+        {"infinite", inf, longest},
+        {"NaN", std::numeric_limits<float>::quiet_NaN(), 0},
+        {"negative", -1, 0},
+        {"minus infinity", -inf, 0},
+    };
+    for (const AnyFrameCase& c : cases) {
+        BricksState played = risingToTheWall();
+        standIn::input().frameTime = c.frameTime;
+        const auto started = std::chrono::steady_clock::now();
+        const bool ended = frame(played);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+        EXPECT_LT(took.count(), 1) << c.name;
+        EXPECT_EQ(played.time, c.playedAs) << c.name;
+
+        BricksState expected = risingToTheWall();
+        standIn::input().frameTime = c.playedAs;
+        EXPECT_EQ(ended, frame(expected)) << c.name;
+        expectSameGame(played, expected, c.name);
     }
 }
 

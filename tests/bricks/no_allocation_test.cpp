@@ -1,6 +1,8 @@
 // A long game played frame by frame, drawn every frame, with every heap allocation counted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/bricks/bricks_fixture.h"
 #include "tests/support/allocation_counter.h"
 
@@ -26,7 +28,7 @@ TEST(BricksSession, AStraightLaunchClearsItsColumnWithoutAllocatingAnything) {
         ended = bricks::update(state);
         bricks::draw(state);
         standIn::nextFrame();
-        if (state.ball.speed > fastest) fastest = state.ball.speed;
+        fastest = std::max(state.ball.speed, fastest);
     }
     EXPECT_EQ(allocations.count(), 0);
 

@@ -97,6 +97,19 @@ TEST(BricksPaddle, StopsAtTheSideEdgesWithNoVelocityLeft) {
     }
 }
 
+// Only a move past an edge stops the paddle: one that ends exactly on it keeps its velocity.
+TEST(BricksPaddle, APaddleLandingExactlyOnAnEdgeKeepsItsVelocity) {
+    const EdgeCase cases[] = {{425.5f, 180, Right, 448}, {22.5f, -180, Left, 0}};
+    for (const EdgeCase& c : cases) {
+        BricksState state = paddleInPlay(c.x, c.velocity);
+        standIn::input().frameTime = 0.125f;  // 22.5 pixels at full speed, exactly
+        holdKeys(c.keys);
+        frame(state);
+        EXPECT_EQ(state.paddle.rect.x, c.stopsAt) << "from " << c.x;
+        EXPECT_EQ(state.paddle.velocity, c.velocity) << "from " << c.x;
+    }
+}
+
 TEST(BricksPaddle, ALostBallLeavesThePaddleWhereItWasUntilTheNextRestingFrame) {
     BricksState state = paddleInPlay(400, 120);
     holdKeys(Both);

@@ -39,12 +39,12 @@ public:
         : x_(x), program_(program), player_(x, program, patience), patience_(patience), hold_(hold) {}
 
     void run(Entry entry) {
+        const auto intoAWall = [&] { x_.tapKey(XK_Right); };
         step("the menu appears", [&] { return player_.waitForMenu(); });
         switch (entry) {
             case snake:
                 step("F shows the frame-rate counter", [&] { return toggleFrameRateCounter(true); });
-                play(
-                    snake, "Snake", [&] { x_.tapKey(XK_Right); }, &CanvasShot::showsGameOver, "ended");  // into a wall
+                play(snake, "Snake", intoAWall, &CanvasShot::showsGameOver, "ended");
                 step("Enter leaves the game-over screen",
                      [&] { return player_.tapUntil(XK_Return, [&] { return player_.look().showsMenu(); }); });
                 resizeAndBack();
@@ -132,17 +132,18 @@ private:
         step(name + " started by Enter",
              [&] { return player_.tapUntil(XK_Return, [&] { return !player_.look().showsMenu(); }); });
         bool paused = ::waitFor([&] { return player_.look().showsPause(); }, patience_ / 10);
+        const std::string goal = name + " " + wantedName;
         for (int rounds = 1;; ++rounds) {
             shrinkToPlay();
             if (paused) x_.tapKey(XK_p);
             round();
             const bool seen = lookAt([&](const CanvasShot& now) { return wanted(now) || now.showsPause(); });
             if (seen && wanted(player_.look())) {
-                std::printf("session: %-52s %6d rounds\n", (name + " " + wantedName).c_str(), rounds);
+                std::printf("session: %-52s %6d rounds\n", goal.c_str(), rounds);
                 return;
             }
             paused = seen;
-            if (rounds == 12) step(name + " " + wantedName, [] { return false; });
+            if (rounds == 12) step(goal, [] { return false; });
         }
     }
 

@@ -8,8 +8,6 @@
 
 namespace {
 
-using standIn::Call;
-
 void play(pills::PillsState& state, float frameTime, int frames) {
     standIn::input().frameTime = frameTime;
     for (int i = 0; i < frames; ++i) EXPECT_FALSE(pills::update(state)) << "never ends by itself";
@@ -35,14 +33,14 @@ TEST(Pills, DrawsOnlyItsStatusLineCentredWithTheTrailingSpace) {
     expectStatusLine(standIn::log()[0], "Time: 0.0   Points: 0 ");
 }
 
-TEST(Pills, ItsModuleShowsTheStatusOnPauseAndGameOver) {
+TEST(Pills, ItsModuleShowsTheStatusAndThatItHasNoKeysOnPauseTheStatusOnGameOver) {
     standIn::reset();
     pills::PillsState state{};
     const GameModule game = pills::module(state);
     EXPECT_STREQ(game.name, "Pills & Viruses");
     game.start(game.state);
     play(state, 0.25f, 1);
-    EXPECT_STREQ(game.pauseText(game.state), "Time: 0.2   Points: 0 ");
+    EXPECT_STREQ(game.pauseText(game.state), "Time: 0.2   Points: 0 \nThis game has no keys of its own");
     EXPECT_STREQ(game.gameOverText(game.state), "Time: 0.2   Points: 0 ");
 }
 

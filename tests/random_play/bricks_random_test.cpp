@@ -169,7 +169,7 @@ float arrowPoint() {
 // A player who reads the guide arrow and keeps the paddle's middle under where the ball comes
 // down (under the ball while it rises), a little to one side or the other for each new ball, and
 // launches after a moment.
-void followBall(const BricksState& state, RandomInput& input, float aim, float arrowX) {
+void followBall(const BricksState& state, RandomStandInInput& input, float aim, float arrowX) {
     standIn::release(KEY_SPACE);
     if (!state.launched && input.chance(0.02)) standIn::press(KEY_SPACE);
     const float paddleMiddle = state.paddle.rect.x + state.paddle.rect.width * 0.5f;

@@ -141,6 +141,7 @@ void Invariants::expect(bool holds, const char* format, ...) {
     std::array<char, 1024> text{};
     va_list args;
     va_start(args, format);
+    // NOLINTNEXTLINE(clang-analyzer-valist.Uninitialized): clang 14's analyzer misses the va_start
     std::vsnprintf(text.data(), text.size(), format, args);
     va_end(args);
     broken_ = text.data();

@@ -16,7 +16,7 @@
 #include <functional>
 #include <string>
 
-#include "tests/random_play/random_input.h"
+#include "tests/random_play/random_stand_in_input.h"
 #include "tests/stand_in/raylib_stand_in.h"
 
 namespace randomPlay {
@@ -36,7 +36,7 @@ class RandomRun {
 public:
     RandomRun(uint64_t seed, long frames);
 
-    RandomInput& input() { return input_; }
+    RandomStandInInput& input() { return input_; }
     uint64_t seed() const { return seed_; }
     long frame() const { return frame_; }
     long games() const { return games_; }
@@ -60,7 +60,7 @@ private:
     long frame_ = 0;
     long games_ = 0;
     long gameStartFrame_ = 0;
-    RandomInput input_;
+    RandomStandInInput input_;
     std::array<standIn::Input, recentCount> recent_{};
     std::string replay_;
     std::string failure_;

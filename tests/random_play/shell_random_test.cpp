@@ -71,7 +71,7 @@ struct Program {
 };
 
 // Mostly an ordinary size; now and then a tiny or a huge one.
-int randomWindowSide(RandomInput& input) {
+int randomWindowSide(RandomStandInInput& input) {
     const double u = input.uniform();
     if (u < 0.15) return 1 + input.below(64);
     if (u < 0.3) return static_cast<int>(std::exp2(input.between(0, std::log2(static_cast<float>(largestWindow)))));
@@ -79,7 +79,7 @@ int randomWindowSide(RandomInput& input) {
 }
 
 // Mostly over the canvas, often over the menu's entries, sometimes beside or outside the window.
-void movePointer(standIn::Input& in, const Rectangle& dest, RandomInput& input) {
+void movePointer(standIn::Input& in, const Rectangle& dest, RandomStandInInput& input) {
     const float pixel = dest.width / canvasWidth;  // window pixels per canvas pixel
     switch (input.below(4)) {
         case 0:
@@ -100,7 +100,7 @@ void movePointer(standIn::Input& in, const Rectangle& dest, RandomInput& input) 
     }
 }
 
-void playRandomInput(standIn::Input& in, const Rectangle& dest, RandomInput& input) {
+void playRandomInput(standIn::Input& in, const Rectangle& dest, RandomStandInInput& input) {
     in.frameTime = input.frameTime();
     input.playKeys(shellKeys);
     if (input.chance(0.05)) movePointer(in, dest, input);
@@ -134,7 +134,7 @@ Rectangle presentedDestination() {
 
 // As large as fits, one factor on both axes, centred.
 void expectLetterbox(Invariants& rules, const Rectangle& d, int screenWidth, int screenHeight) {
-    const float sw = static_cast<float>(screenWidth), sh = static_cast<float>(screenHeight);
+    const auto sw = static_cast<float>(screenWidth), sh = static_cast<float>(screenHeight);
     constexpr float tolerance = 1e-5f;
     rules.expect(std::isfinite(d.x) && std::isfinite(d.y) && d.width > 0 && d.height > 0 &&
                      std::fabs(d.width * canvasHeight - d.height * canvasWidth) <= tolerance * d.width * canvasHeight,
@@ -339,6 +339,8 @@ void playShell(RandomRun& run, Games kind, ShellTally& tally) {
         expectContract(rules, p, screenBefore, gameBefore);
         expectPlayerSeesThePlay(rules, p, screenBefore, frameInput.frameTime);
         if (kind == Games::Real && !anyCallOf(p.journal, Operation::Start) && !anyCallOf(p.journal, Operation::Update))
+            // The records are trivially copyable and copied whole: any byte changed is a change.
+            // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
             rules.expect(std::memcmp(&recordsBefore, &p.records, sizeof recordsBefore) == 0,
                          "a game's record changed in a frame without start or update");
         if (kind == Games::Recording && anyCallOf(p.journal, Operation::Update))

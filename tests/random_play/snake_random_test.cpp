@@ -136,7 +136,7 @@ bool freeCell(const SnakeState& state, CellPos cell) {
 int roomFrom(const SnakeState& state, CellPos from, CellPos headThen) {
     std::array<std::array<bool, snake::gridSize>, snake::gridSize> seen{};
     seen[headThen.x][headThen.y] = true;
-    std::array<CellPos, snake::gridSize * snake::gridSize> queue;
+    std::array<CellPos, size_t{snake::gridSize} * snake::gridSize> queue;
     size_t head = 0, tail = 0;
     queue[tail++] = from;
     seen[from.x][from.y] = true;
@@ -155,7 +155,7 @@ int roomFrom(const SnakeState& state, CellPos from, CellPos headThen) {
 // A player who looks one cell past the coming step (a key turns the step after it) and takes a
 // free way there: one with room for the snake, the nearest to the food among those. Decides once
 // per step.
-void steer(const SnakeState& state, RandomInput& input, uint64_t& decidedAtHeadIndex) {
+void steer(const SnakeState& state, RandomStandInInput& input, uint64_t& decidedAtHeadIndex) {
     for (const Arrow& arrow : arrows) standIn::release(arrow.key);
     if (!state.started) {
         if (input.chance(0.05)) standIn::press(arrows[input.below(4)].key);

@@ -130,9 +130,9 @@ void expectFrameRules(Invariants& rules, const TetrominoState& before, const Tet
 }
 
 bool blockedAt(const FallingPiece& piece, const tetromino::Board& board) {
-    for (const BoardCell cell : pieceCells(piece))
-        if (cell.row > tetromino::boardBottomCell || onBoardBlock(board, cell)) return true;
-    return false;
+    return std::ranges::any_of(pieceCells(piece), [&](const BoardCell cell) {
+        return cell.row > tetromino::boardBottomCell || onBoardBlock(board, cell);
+    });
 }
 
 // The board with the piece's cells added where it stands; cells above the board are left out.
@@ -170,7 +170,7 @@ struct Placement {
 
 // A player who picks where the piece should land: every rotation and column, dropped straight down
 // from where it is now, the best board afterwards; or, careless, any of them.
-Placement choosePlacement(const TetrominoState& state, RandomInput& input, bool careless) {
+Placement choosePlacement(const TetrominoState& state, RandomStandInInput& input, bool careless) {
     Placement best{state.piece.rotation, state.piece.x};
     int bestScore = 0;
     bool found = false;
@@ -222,9 +222,8 @@ struct TetrominoTally {
 };
 
 bool overlapsBlocks(const TetrominoState& state) {
-    for (const BoardCell cell : pieceCells(state.piece))
-        if (onBoardBlock(state.board, cell)) return true;
-    return false;
+    return std::ranges::any_of(pieceCells(state.piece),
+                               [&](const BoardCell cell) { return onBoardBlock(state.board, cell); });
 }
 
 // A piece stands inside fixed blocks only where it spawned on top of them: every step down, step

@@ -22,7 +22,7 @@ constexpr Arrow arrows[] = {{XK_Left, -1, 0}, {XK_Right, 1, 0}, {XK_Up, 0, -1}, 
 
 class Tour : public TheProgram {
 protected:
-    void save(const Capture& picture, const char* name) {
+    static void save(const Capture& picture, const char* name) {
         const char* folder = std::getenv("QUILLMOOR_SCREENSHOT_DIR");
         ASSERT_TRUE(folder != nullptr && *folder != '\0') << "QUILLMOOR_SCREENSHOT_DIR names no folder";
         std::filesystem::create_directories(folder);

@@ -17,10 +17,10 @@ TEST(DrawCentredText, CentresByTheMeasuredWidthAndPlacesByTheTopEdge) {
         float expectedX;
     };
     const Case cases[] = {
-        {"GAME OVER", 32, 193},              // 126 wide
-        {"Snake", 33.6f, 219.25f},           // 73.5 wide
-        {"Snake", 32, 221},                  // 70 wide
-        {"ab ", 16, (512 - 21) * 0.5f},      // a trailing space counts
+        {"GAME OVER", 32, 193},          // 126 wide
+        {"Snake", 33.6f, 219.25f},       // 73.5 wide
+        {"Snake", 32, 221},              // 70 wide
+        {"ab ", 16, (512 - 21) * 0.5f},  // a trailing space counts
         {"", 16, 256},
     };
     for (const Case& c : cases) {

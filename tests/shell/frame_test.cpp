@@ -25,7 +25,7 @@ protected:
         runFrame(shell);
         for (int key : keys) standIn::release(key);
     }
-    std::vector<Call> callOrder() const {
+    static std::vector<Call> callOrder() {
         std::vector<Call> order;
         for (const standIn::Record& r : standIn::log()) order.push_back(r.call);
         return order;
@@ -66,7 +66,7 @@ TEST_F(Frame, DrawsTheCanvasThenPresentsItLetterboxed) {
 
 TEST_F(Frame, CloseRequestEndsTheLoopAfterACompleteFrame) {
     shell.screen = ScreenState::Playing;
-    shell.currentGame = &shell.gameTable[0];
+    shell.currentGame = shell.gameTable.data();
     standIn::input().closeRequested = true;
     frame();
     EXPECT_TRUE(shell.quitRequested);
@@ -75,12 +75,12 @@ TEST_F(Frame, CloseRequestEndsTheLoopAfterACompleteFrame) {
 }
 
 TEST_F(Frame, FTogglesTheCounterOverEverythingOnEveryScreen) {
-    shell.currentGame = &shell.gameTable[0];
+    shell.currentGame = shell.gameTable.data();
     for (ScreenState screen : {ScreenState::Menu, ScreenState::Playing, ScreenState::Paused, ScreenState::GameOver}) {
         shell.screen = screen;
         frame({KEY_F});
         const std::vector<Call> order = callOrder();
-        const auto counter = std::find(order.begin(), order.end(), Call::DrawFPS);
+        const auto counter = std::ranges::find(order, Call::DrawFPS);
         ASSERT_NE(counter, order.end());
         EXPECT_EQ(*(counter + 1), Call::EndTextureMode);
         const standIn::Record& fps = standIn::log()[static_cast<size_t>(counter - order.begin())];
@@ -101,6 +101,23 @@ TEST_F(Frame, AClickAtTheLetterboxedPositionOfAnEntryStartsIt) {
     frame();
     EXPECT_EQ(recordingGames().journal, std::vector<std::string>{"start 2"});
     EXPECT_EQ(shell.screen, ScreenState::Playing);
+}
+
+// Only the menu remembers where the pointer was: moved during a game, the pointer is seen as
+// moved when the menu returns.
+TEST_F(Frame, APointerMovedDuringAGameSelectsWhenTheMenuReturns) {
+    standIn::input().screenWidth = 512;
+    standIn::input().screenHeight = 544;  // the canvas fills the window, scale 1
+    standIn::input().windowMouse = {100, 140};
+    frame();
+    frame({KEY_ENTER});
+    ASSERT_EQ(shell.screen, ScreenState::Playing);
+    standIn::input().windowMouse = {100, 240};
+    frame();
+    frame({KEY_ESCAPE});
+    ASSERT_EQ(shell.screen, ScreenState::Menu);
+    frame();
+    EXPECT_EQ(shell.selectedIndex, 3);
 }
 
 }  // namespace

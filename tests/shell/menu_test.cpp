@@ -41,12 +41,8 @@ TEST_F(MenuScreen, ArrowKeysMoveTheSelectionAndWrap) {
         int to;
     };
     const Case cases[] = {
-        {0, {KEY_UP}, 3},
-        {3, {KEY_DOWN}, 0},
-        {1, {KEY_DOWN}, 2},
-        {2, {KEY_UP}, 1},
-        {1, {KEY_UP, KEY_DOWN}, 1},
-        {0, {KEY_UP, KEY_DOWN}, 0},
+        {0, {KEY_UP}, 3}, {3, {KEY_DOWN}, 0},         {1, {KEY_DOWN}, 2},
+        {2, {KEY_UP}, 1}, {1, {KEY_UP, KEY_DOWN}, 1}, {0, {KEY_UP, KEY_DOWN}, 0},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -64,8 +60,13 @@ TEST_F(MenuScreen, DrawsTitleLinesEntriesAndHintInOrder) {
     frame();
     const auto texts = standIn::callsOf(Call::DrawTextEx);
     ASSERT_EQ(texts.size(), 8u);
-    const std::vector<std::string> expected{"Quillmoor Game Collection", texts[1].text, texts[2].text, "Snake",
-                                            "Tetromino Drop", "Pills & Viruses", "Bricks & Paddle",
+    const std::vector<std::string> expected{"Quillmoor Game Collection",
+                                            texts[1].text,
+                                            texts[2].text,
+                                            "Snake",
+                                            "Tetromino Drop",
+                                            "Pills & Viruses",
+                                            "Bricks & Paddle",
                                             "[Arrows] Select [Enter] Start [ESC] Quit"};
     EXPECT_EQ(standIn::textsDrawn(), expected);
     EXPECT_FLOAT_EQ(texts[0].from.y, 32);
@@ -110,9 +111,9 @@ TEST_F(MenuScreen, PointerBandIsTheEntrysOwnRows) {
         int entry;  // -1: over no entry
     };
     const Case cases[] = {
-        {{100, 128}, 0},     {{100, 159.9f}, 0}, {{100, 160}, 1},   {{100, 144}, 0},
-        {{100, 255.9f}, 3},  {{100, 256}, -1},   {{100, 127.9f}, -1}, {{100, 112}, -1},
-        {{0, 200}, 2},       {{511.9f, 200}, 2}, {{512, 200}, -1},  {{-0.1f, 200}, -1},
+        {{100, 128}, 0},    {{100, 159.9f}, 0}, {{100, 160}, 1},     {{100, 144}, 0},
+        {{100, 255.9f}, 3}, {{100, 256}, -1},   {{100, 127.9f}, -1}, {{100, 112}, -1},
+        {{0, 200}, 2},      {{511.9f, 200}, 2}, {{512, 200}, -1},    {{-0.1f, 200}, -1},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -216,6 +217,19 @@ TEST_F(MenuScreen, EscapeQuitsAfterTheFrameEvenWhenAGameStarts) {
     frame({KEY_ESCAPE, KEY_ENTER});
     EXPECT_TRUE(shell.quitRequested);
     EXPECT_EQ(recordingGames().journal, std::vector<std::string>{"start 0"});
+}
+
+// The pointer that rested on an entry while the keyboard chose and started another still rests
+// when the game is left: the keyboard's choice stays.
+TEST_F(MenuScreen, ARestingPointerKeepsTheKeyboardsChoiceAfterAGame) {
+    frameAt({100, 200});
+    ASSERT_EQ(shell.selectedIndex, 2);
+    frame({KEY_UP});
+    frame({KEY_ENTER});
+    ASSERT_EQ(shell.currentGame, &shell.gameTable[1]);
+    shell.screen = ScreenState::Menu;  // the game was left, the pointer still where it was
+    frameAt({100, 200});
+    EXPECT_EQ(shell.selectedIndex, 1);
 }
 
 TEST_F(MenuScreen, PointerIsComparedWithTheLastMenuFrameAfterAGame) {

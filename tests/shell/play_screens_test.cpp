@@ -42,8 +42,8 @@ protected:
         shell.currentGame = &shell.gameTable[1];
         game().index = 1;
     }
-    RecordingGame& game() { return recordingGames().games[1]; }
-    Journal& journal() { return recordingGames().journal; }
+    static RecordingGame& game() { return recordingGames().games[1]; }
+    static Journal& journal() { return recordingGames().journal; }
     void frame(ScreenState screen, std::initializer_list<int> keys = {}) {
         journal().clear();
         shell.screen = screen;
@@ -87,10 +87,8 @@ TEST_F(PlayScreens, PlayingDecidesTheNextScreenFirstMatchWinsAndAlwaysDraws) {
         ScreenState next;
     };
     const Case cases[] = {
-        {true, true, false, true, ScreenState::GameOver},
-        {false, true, false, true, ScreenState::Paused},
-        {false, false, false, true, ScreenState::Paused},
-        {false, false, true, true, ScreenState::Menu},
+        {true, true, false, true, ScreenState::GameOver},  {false, true, false, true, ScreenState::Paused},
+        {false, false, false, true, ScreenState::Paused},  {false, false, true, true, ScreenState::Menu},
         {false, false, true, false, ScreenState::Playing},
     };
     for (const Case& c : cases) {

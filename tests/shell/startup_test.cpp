@@ -79,8 +79,8 @@ TEST_F(StartUp, AFontWithoutGlyphsFallsBackToTheDefaultFont) {
     ASSERT_TRUE(startUp(shell));
     const std::vector<Call> order = callOrder();
     const std::vector<Call> fontPart(order.begin() + 7, order.end());
-    EXPECT_EQ(fontPart, (std::vector<Call>{Call::LoadFontData, Call::UnloadFontData, Call::GetFontDefault,
-                                           Call::SetTargetFPS}));
+    EXPECT_EQ(fontPart,
+              (std::vector<Call>{Call::LoadFontData, Call::UnloadFontData, Call::GetFontDefault, Call::SetTargetFPS}));
     EXPECT_EQ(uiFont.baseSize, 10);
 }
 

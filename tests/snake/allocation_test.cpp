@@ -33,7 +33,7 @@ TEST(SnakeMemory, NothingIsAllocatedWhilePlaying) {
             standIn::nextFrame();
             standIn::clearLog();
         }
-        allocations = counted.count();
+        allocations = AllocationCount::count();
     }
     EXPECT_EQ(allocations, 0);
     EXPECT_GE(state.points, 5u) << "the run should have eaten";

@@ -49,7 +49,7 @@ TEST(SnakeDraw, PaintsWallsAndFoodColumnByColumnThenTheSnakeThenTheStatusLine) {
     std::vector<Drawn> expected;
     for (uint16_t x = 0; x < 32; ++x)
         for (uint16_t y = 0; y < 32; ++y) {
-            const Rectangle cell{16.0f * x, 16.0f * y, 16, 16};
+            const Rectangle cell{16.0f * static_cast<float>(x), 16.0f * static_cast<float>(y), 16, 16};
             if (state.grid[x][y] == Cell::Wall) expected.push_back({cell, wallGrey});
             if (state.grid[x][y] == Cell::Food) expected.push_back({cell, foodRed});
         }
@@ -79,7 +79,7 @@ TEST(SnakeDraw, TheHeadStretchesAndTheTailShrinksByTheGlide) {
     for (const Case& c : cases) {
         const CellPos tail{static_cast<uint16_t>(10 - c.direction.dx), static_cast<uint16_t>(10 - c.direction.dy)};
         SnakeState state = preparedBoard({tail, {10, 10}}, c.direction);
-        state.headOffset = {5.7f * c.direction.dx, 5.7f * c.direction.dy};
+        state.headOffset = {5.7f * static_cast<float>(c.direction.dx), 5.7f * static_cast<float>(c.direction.dy)};
         EXPECT_EQ(snakeDrawnBy(state), (std::vector<Rectangle>{c.tail, c.head})) << c.direction;
     }
 
@@ -205,7 +205,7 @@ TEST(SnakeStatus, TheTextShowsTimeAndPointsToTheCharacter) {
     }
 }
 
-TEST(SnakeStatus, TheModuleIsSnakeAndShowsTheStatusOnPauseAndGameOver) {
+TEST(SnakeStatus, TheModuleIsSnakeAndShowsTheStatusAndKeysOnPauseTheStatusOnGameOver) {
     standIn::reset();
     SnakeState state{};
     const GameModule game = snake::module(state);
@@ -219,7 +219,7 @@ TEST(SnakeStatus, TheModuleIsSnakeAndShowsTheStatusOnPauseAndGameOver) {
     EXPECT_TRUE(state.started);
     state.time = 61.25f;
     state.points = 4;
-    EXPECT_STREQ(game.pauseText(game.state), "Time: 61.2   Points: 4 ");
+    EXPECT_STREQ(game.pauseText(game.state), "Time: 61.2   Points: 4 \n[Arrows]: Steer");
     EXPECT_STREQ(game.gameOverText(game.state), "Time: 61.2   Points: 4 ");
 }
 

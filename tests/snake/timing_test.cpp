@@ -23,7 +23,8 @@ TEST(SnakeStepInterval, FallsFromPointFifteenTowardPointZeroFive) {
     EXPECT_NEAR(snake::stepIntervalAt(60), 0.140, 0.0005);
     EXPECT_NEAR(snake::stepIntervalAt(300), 0.108, 0.0005);
     EXPECT_NEAR(snake::stepIntervalAt(385), 0.100, 0.0005);
-    for (float t = 0; t < 20000; t += 50) {
+    for (int step = 0; step < 400; ++step) {
+        const float t = 50.0f * static_cast<float>(step);
         EXPECT_GE(snake::stepIntervalAt(t), 0.05f);
         EXPECT_LE(snake::stepIntervalAt(t + 50), snake::stepIntervalAt(t));
     }

@@ -41,6 +41,7 @@ std::optional<double> MemoryLog::medianBetween(double from, double to) const {
     for (const MemorySample& sample : samples())
         if (sample.seconds >= from && sample.seconds <= to) values.push_back(sample.mebibytes);
     if (values.empty()) return std::nullopt;
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
 }

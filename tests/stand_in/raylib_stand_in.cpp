@@ -24,6 +24,7 @@ struct World {
     bool recording = true;
     unsigned long long calls = 0;
     Record scratch{};  // what an unrecorded call writes into
+    TraceLogCallback traceLog = nullptr;
     World() { log.reserve(logCapacity); }
 };
 
@@ -59,6 +60,8 @@ void copyText(Record& r, const char* text) {
 
 Input& input() { return world().input; }
 
+TraceLogCallback traceLogCallback() { return world().traceLog; }
+
 void reset() {
     World& w = world();
     w.input = Input{};
@@ -67,6 +70,7 @@ void reset() {
     w.mouseScale = {1, 1};
     w.recording = true;
     w.calls = 0;
+    w.traceLog = nullptr;
 }
 
 void nextFrame() {
@@ -116,6 +120,17 @@ void InitWindow(int width, int height, const char* title) {
     standIn::copyText(r, title);
 }
 bool IsWindowReady(void) { return world().input.windowReady; }
+
+void SetTraceLogCallback(TraceLogCallback callback) { world().traceLog = callback; }
+
+// raylib hands every line at or above its threshold, information by default, to the callback.
+void TraceLog(int logLevel, const char* text, ...) {
+    if (world().traceLog == nullptr || logLevel < LOG_INFO) return;
+    va_list args;
+    va_start(args, text);
+    world().traceLog(logLevel, text, args);
+    va_end(args);
+}
 void SetWindowMinSize(int width, int height) {
     standIn::Record& r = record(Call::SetWindowMinSize);
     r.a = width;
@@ -190,8 +205,8 @@ void DrawTexturePro(Texture2D, Rectangle source, Rectangle dest, Vector2 origin,
 }
 
 // Fonts: glyph data that advances 28 pixels at the 64-pixel load size.
-GlyphInfo* LoadFontData(const unsigned char*, int dataSize, int fontSize, const int*, int codepointCount,
-                        int type, int* glyphCount) {
+GlyphInfo* LoadFontData(const unsigned char*, int dataSize, int fontSize, const int*, int codepointCount, int type,
+                        int* glyphCount) {
     standIn::Record& r = record(Call::LoadFontData);
     r.a = dataSize;
     r.b = type;

@@ -12,27 +12,53 @@
 namespace standIn {
 
 enum class Call {
-    SetConfigFlags, InitWindow, SetWindowMinSize, SetExitKey, SetTargetFPS, CloseWindow,
-    LoadRenderTexture, UnloadRenderTexture, SetTextureFilter, SetTextureWrap,
-    LoadFontData, UnloadFontData, GenImageFontAtlas, LoadTextureFromImage, ImageFromImage,
-    UnloadImage, GetFontDefault, UnloadFont,
-    SetMouseOffset, SetMouseScale,
-    BeginTextureMode, EndTextureMode, BeginDrawing, EndDrawing, rlDrawRenderBatchActive, ClearBackground,
+    SetConfigFlags,
+    InitWindow,
+    SetWindowMinSize,
+    SetExitKey,
+    SetTargetFPS,
+    CloseWindow,
+    LoadRenderTexture,
+    UnloadRenderTexture,
+    SetTextureFilter,
+    SetTextureWrap,
+    LoadFontData,
+    UnloadFontData,
+    GenImageFontAtlas,
+    LoadTextureFromImage,
+    ImageFromImage,
+    UnloadImage,
+    GetFontDefault,
+    UnloadFont,
+    SetMouseOffset,
+    SetMouseScale,
+    BeginTextureMode,
+    EndTextureMode,
+    BeginDrawing,
+    EndDrawing,
+    rlDrawRenderBatchActive,
+    ClearBackground,
     DrawTexturePro,
-    DrawRectangle, DrawRectangleRec, DrawRectangleGradientH, DrawRectangleLinesEx, DrawLineEx,
-    DrawCircleV, DrawTextEx, DrawFPS,
+    DrawRectangle,
+    DrawRectangleRec,
+    DrawRectangleGradientH,
+    DrawRectangleLinesEx,
+    DrawLineEx,
+    DrawCircleV,
+    DrawTextEx,
+    DrawFPS,
 };
 
 // One recorded call. Only the fields that the call has are set; the rest stay zero.
 struct Record {
     Call call;
-    Rectangle rect;       // shapes (integer arguments as floats), DrawTexturePro's dest
-    Rectangle source;     // DrawTexturePro
-    Vector2 from, to;     // line ends; circle centre and text position in from
-    float size;           // font size, line or outline thickness, circle radius
+    Rectangle rect;    // shapes (integer arguments as floats), DrawTexturePro's dest
+    Rectangle source;  // DrawTexturePro
+    Vector2 from, to;  // line ends; circle centre and text position in from
+    float size;        // font size, line or outline thickness, circle radius
     Color colour, colour2;
-    int a, b;             // integer arguments: flags, key, sizes, offsets, fps, filter, wrap
-    char text[256];       // DrawTextEx, InitWindow's title
+    int a, b;        // integer arguments: flags, key, sizes, offsets, fps, filter, wrap
+    char text[256];  // DrawTextEx, InitWindow's title
 };
 
 // What raylib reports for the frame being run. Edges (pressed keys, the click) last until
@@ -50,6 +76,8 @@ struct Input {
 };
 
 Input& input();
+// What SetTraceLogCallback was last given; TraceLog passes every line to it.
+TraceLogCallback traceLogCallback();
 void reset();      // fresh input, empty log, mouse mapping cleared
 void nextFrame();  // clears the edges; EndDrawing calls it too
 

@@ -31,11 +31,13 @@ void installHooks() {
 
 #else
 
-// glibc's own allocator, which the replacements below hand every request to.
+// glibc's own allocator, which the replacements below hand every request to, by glibc's names.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" void* __libc_malloc(size_t size);
 extern "C" void* __libc_calloc(size_t count, size_t size);
 extern "C" void* __libc_realloc(void* pointer, size_t size);
 extern "C" void __libc_free(void* pointer);
+// NOLINTEND(bugprone-reserved-identifier)
 
 extern "C" void* malloc(size_t size) noexcept {
     noteAllocation();
@@ -65,4 +67,4 @@ AllocationCount::AllocationCount() {
 
 AllocationCount::~AllocationCount() { counting = false; }
 
-long AllocationCount::count() const { return allocations; }
+long AllocationCount::count() { return allocations; }

@@ -9,5 +9,5 @@ public:
     AllocationCount(const AllocationCount&) = delete;
     AllocationCount& operator=(const AllocationCount&) = delete;
 
-    long count() const;
+    static long count();
 };

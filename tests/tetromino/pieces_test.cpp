@@ -17,7 +17,7 @@ std::vector<std::pair<int, int>> boxCells(const Rotation& rows) {
 }
 
 // Shifted to touch the box's top and left, so that shapes compare regardless of place.
-std::set<std::pair<int, int>> normalised(std::vector<std::pair<int, int>> cells) {
+std::set<std::pair<int, int>> normalised(const std::vector<std::pair<int, int>>& cells) {
     int left = 99, top = 99;
     for (auto [x, y] : cells) left = std::min(left, x), top = std::min(top, y);
     std::set<std::pair<int, int>> out;
@@ -51,6 +51,7 @@ TEST(PieceShapes, EveryRotationIsAQuarterTurnClockwiseOfThePreviousOne) {
             for (RowMask mask : rows) EXPECT_EQ(mask & 0xF0, 0);
             // On the screen, y grows downwards: a clockwise quarter turn takes (x, y) to (-y, x).
             std::vector<std::pair<int, int>> turned;
+            turned.reserve(cells.size());
             for (auto [x, y] : cells) turned.emplace_back(-y, x);
             EXPECT_EQ(normalised(turned), normalised(boxCells(shape.rotations[(r + 1) % 4])))
                 << "kind " << +shape.kind << " rotation " << r;

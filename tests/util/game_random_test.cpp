@@ -9,7 +9,7 @@
 
 namespace {
 
-__extension__ typedef unsigned __int128 UInt128;
+__extension__ using UInt128 = unsigned __int128;
 
 GameRandom seeded(uint64_t value) {
     GameRandom rng{};
@@ -67,6 +67,7 @@ TEST(GameRandom, IntRangeMatchesKnownSequences) {
     for (const Case& c : cases) {
         GameRandom rng = seeded(c.seed);
         std::vector<int64_t> drawn;
+        drawn.reserve(c.expected.size());
         for (size_t i = 0; i < c.expected.size(); ++i) drawn.push_back(rng.intRange(c.lo, c.hi));
         EXPECT_EQ(drawn, c.expected) << "seed " << c.seed << ", range [" << c.lo << ", " << c.hi << ")";
     }

@@ -9,7 +9,7 @@ namespace {
 std::optional<std::string> entryValue(const std::string& path, const std::string& key) {
     std::ifstream in(path);
     for (std::string line; std::getline(in, line);)
-        if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1);
+        if (line.starts_with(key + "=")) return line.substr(key.size() + 1);
     return std::nullopt;
 }
 

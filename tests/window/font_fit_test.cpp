@@ -103,8 +103,11 @@ TEST_F(RealFont, EveryLongestLineFitsTheCanvas) {
     };
     for (const char* name : {"Snake", "Tetromino Drop", "Pills & Viruses", "Bricks & Paddle"})
         lines.push_back({name, 33.6f});
-    // The pause text's widest line is its status line; the help lines are shorter.
+    // A pause text of several lines is measured by its widest line.
     lines.push_back({tetromino::pauseText(tetromino), 16});
+    lines.push_back({snake::pauseText(snake), 16});
+    lines.push_back({bricks::pauseText(bricks), 16});
+    lines.push_back({pills::pauseText(pills), 16});
     const Line* widest = nullptr;
     float widestWidth = 0;
     for (const Line& line : lines) {
@@ -116,6 +119,7 @@ TEST_F(RealFont, EveryLongestLineFitsTheCanvas) {
             widest = &line;
         }
     }
+    ASSERT_NE(widest, nullptr);
     std::printf("widest line: \"%s\" at %.1f, %.1f of %d pixels\n", widest->text.c_str(),
                 static_cast<double>(widest->size), static_cast<double>(widestWidth), canvasWidth);
 }

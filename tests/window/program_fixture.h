@@ -58,7 +58,7 @@ protected:
     int area(float x0, float y0, float x1, float y1) const { return canvasArea(view, x0, y0, x1, y1); }
     Capture shot() { return x().capture(*window); }
 
-    CanvasShot canvasShot() { return CanvasShot(shot(), view); }
+    CanvasShot canvasShot() { return {shot(), view}; }
     bool showsMenu() { return canvasShot().showsMenu(); }
     int selectedEntry() { return canvasShot().selectedEntry(); }
     // The placeholder game: an empty playfield over a status bar with two lines of text.

@@ -25,7 +25,7 @@ CanvasView Player::view() {
 
 CanvasShot Player::look() {
     const CanvasView current = view();
-    return CanvasShot(x_.capture(window_), current);
+    return {x_.capture(window_), current};
 }
 
 bool Player::running() { return !program_.waitForExit(std::chrono::milliseconds(0)); }
@@ -93,7 +93,7 @@ bool Player::answersInput() {
 }
 
 std::string Player::keepPicture(const std::string& who) {
-    const std::string path = "/tmp/quillmoor-" + who + "-" + std::to_string(program_.pid()) + ".ppm";
+    std::string path = "/tmp/quillmoor-" + who + "-" + std::to_string(program_.pid()) + ".ppm";
     if (running()) x_.capture(window_).saveAsPpm(path);
     return path;
 }

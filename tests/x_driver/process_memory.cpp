@@ -8,7 +8,7 @@ std::optional<double> residentMebibytes(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) != 0) continue;
+        if (!line.starts_with("VmRSS:")) continue;
         std::istringstream fields(line.substr(6));
         double kibibytes = 0;
         if (fields >> kibibytes) return kibibytes / 1024;

@@ -13,8 +13,6 @@
 #include <stdexcept>
 #include <thread>
 
-extern char** environ;
-
 namespace {
 
 std::vector<std::string> changedEnvironment(const std::vector<EnvironmentChange>& changes) {
@@ -55,9 +53,11 @@ RunningProgram::RunningProgram(const std::vector<std::string>& command, const st
 
     const std::vector<std::string> environment = changedEnvironment(changes);
     std::vector<char*> envp;
+    envp.reserve(environment.size() + 1);
     for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
     envp.push_back(nullptr);
     std::vector<char*> argv;
+    argv.reserve(command.size() + 1);
     for (const std::string& argument : command) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 

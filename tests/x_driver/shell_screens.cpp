@@ -7,7 +7,7 @@ constexpr float canvasWidth = 512, canvasHeight = 544;
 }  // namespace
 
 CanvasView CanvasView::ofWindow(int width, int height) {
-    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const auto w = static_cast<float>(width), h = static_cast<float>(height);
     const float scale = std::min(w / canvasWidth, h / canvasHeight);
     return {(w - canvasWidth * scale) * 0.5f, (h - canvasHeight * scale) * 0.5f, scale};
 }

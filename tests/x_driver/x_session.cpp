@@ -43,7 +43,7 @@ void Capture::saveAsPpm(const std::string& path) const {
     std::fclose(file);
 }
 
-XSession::XSession() : display_(nullptr) {
+XSession::XSession() {
     // An X server started without -noreset resets when its last client leaves (the previous
     // test's program and session) and refuses connections until it is done.
     waitFor([&] { return (display_ = XOpenDisplay(nullptr)) != nullptr; }, std::chrono::seconds(3));
@@ -130,7 +130,7 @@ Capture XSession::capture(Window window) {
     XImage* image = XGetImage(display_, window, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height),
                               AllPlanes, ZPixmap);
     std::vector<Rgb> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
-    if (image == nullptr) return Capture(0, 0, {});
+    if (image == nullptr) return {0, 0, {}};
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const unsigned long p = XGetPixel(image, x, y);
@@ -139,7 +139,7 @@ Capture XSession::capture(Window window) {
         }
     }
     XDestroyImage(image);
-    return Capture(width, height, std::move(pixels));
+    return {width, height, std::move(pixels)};
 }
 
 namespace {

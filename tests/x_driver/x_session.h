@@ -60,7 +60,7 @@ public:
     void requestClose(Window window);  // the desktop's polite close request
 
 private:
-    Display* display_;
+    Display* display_{nullptr};
     Window decoy_ = 0;  // a window of ours that can take the focus
     std::chrono::milliseconds hold_{100};
 };

@@ -9,8 +9,6 @@
 
 #include <chrono>
 
-extern char** environ;
-
 namespace {
 
 constexpr int displayNumberFd = 3;  // where Xvfb writes its display number once it is ready
@@ -40,6 +38,7 @@ XvfbDisplay::XvfbDisplay(const std::vector<std::string>& options) {
     std::vector<std::string> args{"Xvfb", "-displayfd", std::to_string(displayNumberFd), "-nolisten", "tcp"};
     args.insert(args.end(), options.begin(), options.end());
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
 

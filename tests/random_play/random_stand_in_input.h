@@ -17,9 +17,9 @@ struct KeyHabit {
     double releaseChance;
 };
 
-class RandomInput {
+class RandomStandInInput {
 public:
-    explicit RandomInput(uint64_t seed);
+    explicit RandomStandInInput(uint64_t seed);
 
     uint64_t next();
     double uniform();  // in [0, 1)
@@ -47,7 +47,7 @@ public:
 
     void newGame(long runFrame) { calmLeft_ = calmFrames_ * 2 < runFrame ? longestCalmStretch_ : 0; }
     bool calm() const { return calmLeft_ > 0; }
-    float frameTime(RandomInput& input);
+    float frameTime(RandomStandInInput& input);
 
 private:
     long longestCalmStretch_;

@@ -1,4 +1,4 @@
-#include "tests/random_play/random_input.h"
+#include "tests/random_play/random_stand_in_input.h"
 
 #include <array>
 
@@ -28,19 +28,19 @@ constexpr std::array<FrameShare, 6> frameMix{{
 
 }  // namespace
 
-RandomInput::RandomInput(uint64_t seed) { rng_.seed(seed); }
+RandomStandInInput::RandomStandInInput(uint64_t seed) { rng_.seed(seed); }
 
-uint64_t RandomInput::next() { return rng_.next(); }
+uint64_t RandomStandInInput::next() { return rng_.next(); }
 
-double RandomInput::uniform() { return static_cast<double>(rng_.next() >> 11) * 0x1.0p-53; }
+double RandomStandInInput::uniform() { return static_cast<double>(rng_.next() >> 11) * 0x1.0p-53; }
 
-bool RandomInput::chance(double p) { return uniform() < p; }
+bool RandomStandInInput::chance(double p) { return uniform() < p; }
 
-float RandomInput::between(float lo, float hi) { return lo + (hi - lo) * static_cast<float>(uniform()); }
+float RandomStandInInput::between(float lo, float hi) { return lo + (hi - lo) * static_cast<float>(uniform()); }
 
-int RandomInput::below(int n) { return static_cast<int>(rng_.intRange(0, n)); }
+int RandomStandInInput::below(int n) { return static_cast<int>(rng_.intRange(0, n)); }
 
-float RandomInput::frameTime(bool withHitches) {
+float RandomStandInInput::frameTime(bool withHitches) {
     constexpr double hitchesAndStalls = frameMix[4].share + frameMix[5].share;
     double u = uniform() * (withHitches ? 1 : 1 - hitchesAndStalls);
     FrameKind kind = FrameKind::Steady;
@@ -68,14 +68,14 @@ float RandomInput::frameTime(bool withHitches) {
     return 1.0f / 60;
 }
 
-float FramePace::frameTime(RandomInput& input) {
+float FramePace::frameTime(RandomStandInInput& input) {
     if (!calm()) return input.frameTime();
     --calmLeft_;
     ++calmFrames_;
     return input.frameTime(false);
 }
 
-void RandomInput::playKeys(std::span<const KeyHabit> habits) {
+void RandomStandInInput::playKeys(std::span<const KeyHabit> habits) {
     for (const KeyHabit& habit : habits) {
         if (standIn::input().down.test(habit.key)) {
             if (chance(habit.releaseChance)) standIn::release(habit.key);
