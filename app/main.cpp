@@ -6,11 +6,13 @@
 #include "app/game_table.h"
 #include "app/start_up_log.h"
 #include "app/startup.h"
+#include "app/x11_platform.h"
 
 int main() {
     // Static, so that the records are zero-filled and live for the whole run.
     static GameRecords records{};
     static Shell shell{buildGameTable(records)};
+    chooseX11Platform();
     beginStartUpLog(stderr);
     const bool startedUp = startUp(shell);
     endStartUpLog(startedUp);
