@@ -4,7 +4,6 @@
 // screen fails instead of writing a wrong picture.
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
 
 #include "tests/screenshots/png_file.h"
 #include "tests/window/program_fixture.h"
@@ -139,7 +138,7 @@ TEST_F(Tour, BricksAndPaddleInPlay) {
 
 TEST_F(Tour, PillsAndViruses) {
     startPlaceholderByKeys();
-    std::this_thread::sleep_for(1500ms);  // a clock that reads more than nothing
+    x().awaitFrames(XSession::framesIn(1500ms));  // a clock that reads more than nothing
     saveOnceShown("pills", [&] { return showsEmptyPlayfield(); });
 }
 
