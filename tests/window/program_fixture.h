@@ -101,8 +101,8 @@ protected:
         if (screenWidth >= width && screenHeight >= height) return;
         program.reset();
         session.reset();
-        const std::string size = std::to_string(std::max(width, screenWidth)) + "x" +
-                                 std::to_string(std::max(height, screenHeight)) + "x24";
+        const std::string size =
+            std::to_string(std::max(width, screenWidth)) + "x" + std::to_string(std::max(height, screenHeight)) + "x24";
         ownDisplay = std::make_unique<XvfbDisplay>(std::vector<std::string>{"-screen", "0", size});
         if (!ownDisplay->name()) {
             const std::string why = ownDisplay->whyNotStarted();
@@ -122,7 +122,7 @@ protected:
     XSession& x() { return *session; }
 
     std::unique_ptr<XvfbDisplay> ownDisplay;  // before the session and the program, which use it
-    std::optional<XSession> session;  // opened once a display is known to be there
+    std::optional<XSession> session;          // opened once a display is known to be there
     std::unique_ptr<RunningProgram> program;
     std::optional<Window> window;
     CanvasView view = initialView;

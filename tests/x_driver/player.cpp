@@ -2,7 +2,6 @@
 
 #include <X11/keysym.h>
 
-
 Player::Player(XSession& x, RunningProgram& program, std::chrono::milliseconds patience)
     : x_(x), program_(program), patience_(patience) {}
 

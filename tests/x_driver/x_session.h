@@ -75,7 +75,7 @@ public:
     void click(Window window, int x, int y);
     void resize(Window window, int width, int height);
     void focusElsewhere();
-    void focus(Window window);  // raised too, over anything of ours
+    void focus(Window window);         // raised too, over anything of ours
     void requestClose(Window window);  // the desktop's polite close request
 
     // The server's clock, read through a property change on a window of ours.
