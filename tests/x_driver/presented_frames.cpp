@@ -16,13 +16,23 @@ PresentedFrames::~PresentedFrames() { unwatch(); }
 
 void PresentedFrames::watch(Window window) {
     unwatch();
+    // A new program's window can have the XID of an ended one: what was heard of that one goes.
+    XSync(display_, False);
+    XEvent stale;
+    while (XCheckWindowEvent(display_, window, StructureNotifyMask, &stale)) {
+    }
     watched_ = window;
+    gone_ = false;
+    XSelectInput(display_, watched_, StructureNotifyMask);  // to hear when it goes
     damage_ = XDamageCreate(display_, watched_, XDamageReportRawRectangles);
     XSync(display_, False);
 }
 
 void PresentedFrames::unwatch() {
-    if (damage_ != 0) XDamageDestroy(display_, damage_);
+    if (damage_ != 0) {
+        XDamageDestroy(display_, damage_);
+        XSelectInput(display_, watched_, NoEventMask);
+    }
     damage_ = 0;
     watched_ = 0;
     forget();
@@ -36,9 +46,12 @@ std::optional<Time> PresentedFrames::next(std::chrono::steady_clock::time_point 
             const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
             if (damage.drawable == watched_ && !damage.more) return damage.timestamp;
         }
+        // A window unmapped or destroyed (the program ended) presents nothing more.
+        while (!gone_ && XCheckWindowEvent(display_, watched_, StructureNotifyMask, &event))
+            gone_ = event.type == UnmapNotify || event.type == DestroyNotify;
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0 || watched_ == 0) return std::nullopt;
+        if (left.count() <= 0 || watched_ == 0 || gone_) return std::nullopt;
         XFlush(display_);
         pollfd fd{ConnectionNumber(display_), POLLIN, 0};
         poll(&fd, 1, static_cast<int>(left.count()));
@@ -50,4 +63,6 @@ void PresentedFrames::forget() {
     XEvent event;
     while (XCheckTypedEvent(display_, eventType_, &event)) {
     }
+    while (watched_ != 0 && !gone_ && XCheckWindowEvent(display_, watched_, StructureNotifyMask, &event))
+        gone_ = event.type == UnmapNotify || event.type == DestroyNotify;
 }

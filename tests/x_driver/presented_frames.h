@@ -23,7 +23,8 @@ public:
     int eventType() const { return eventType_; }  // of the DAMAGE notifications
 
     // The server's time of the next frame the watched window presents, or nullopt when none came
-    // by the deadline. Events of other kinds stay queued for their readers.
+    // by the deadline or the window has gone (unmapped or destroyed: the program ended). Events of
+    // other kinds stay queued for their readers.
     std::optional<Time> next(std::chrono::steady_clock::time_point deadline);
     // Drops the frames presented up to now.
     void forget();
@@ -32,5 +33,6 @@ private:
     Display* display_;
     int eventType_ = 0;
     Window watched_ = 0;
+    bool gone_ = false;
     unsigned long damage_ = 0;
 };

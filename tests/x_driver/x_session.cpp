@@ -57,7 +57,7 @@ XSession::XSession(const std::string& displayName) : display_(nullptr) {
     // An X server started without -noreset resets when its last client leaves (the previous
     // test's program and session) and refuses connections until it is done.
     const char* name = displayName.empty() ? nullptr : displayName.c_str();
-    waitFor([&] { return (display_ = XOpenDisplay(name)) != nullptr; }, std::chrono::seconds(3));
+    ::waitFor([&] { return (display_ = XOpenDisplay(name)) != nullptr; }, std::chrono::seconds(3));
     if (display_ == nullptr)
         throw std::runtime_error("cannot open the X display " + (name ? displayName : std::string("named by DISPLAY")));
     // A window that goes away between two requests is an answer, not a reason to abort the test run.
