@@ -16,7 +16,7 @@ TEST_F(TheProgram, SnakeRunsIntoTheWallAndTheGameEnds) {
     x().tapKey(XK_Right);
     ASSERT_TRUE(waitFor([&] { return showsGameOver(); })) << "the snake crashed";
     // The result stands half a second of the program's time before Enter leaves it.
-    x().awaitFrames(XSession::framesIn(std::chrono::milliseconds(600)));
+    x().letRun(std::chrono::milliseconds(600));
     x().tapKey(XK_Return);
     EXPECT_TRUE(waitFor([&] { return showsMenu(); }));
 }

@@ -57,7 +57,7 @@ TEST_F(TheProgram, PausesOnPAndOnLosingFocusAndEscapeLeavesTheGame) {
     x().focusElsewhere();
     ASSERT_TRUE(waitFor([&] { return showsPause(); })) << "losing the focus pauses";
     x().focus(*window);
-    x().awaitFrames(XSession::framesIn(300ms));
+    x().letRun(300ms);
     EXPECT_TRUE(showsPause()) << "coming back leaves it paused";
     x().tapKey(XK_Escape);
     ASSERT_TRUE(waitFor([&] { return showsEmptyPlayfield(); })) << "Escape resumes";

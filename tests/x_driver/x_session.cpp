@@ -16,7 +16,10 @@ using Clock = std::chrono::steady_clock;
 
 void pause(std::chrono::milliseconds time) { std::this_thread::sleep_for(time); }
 
-constexpr int fastestFramesPerSecond = 144;  // the program's frame-rate target
+// A frame's time as the program counts it: the shell passes no frame time over a quarter of a
+// second, and the first frame seen is taken to be as short as the frame-rate target allows.
+constexpr std::chrono::milliseconds longestFrameTime{250};
+constexpr std::chrono::milliseconds shortestFrameTime{1000 / 144};
 // Only a program that presents no frame for this long is taken for hung: under valgrind a frame
 // takes a second, on two loaded cores a tenth of one.
 constexpr auto hungAfter = std::chrono::seconds(60);
@@ -93,22 +96,28 @@ bool XSession::awaitFrames(int frames) {
     return true;
 }
 
-int XSession::framesIn(std::chrono::milliseconds programTime) {
-    return std::max(1, static_cast<int>((programTime.count() * fastestFramesPerSecond + 999) / 1000));
-}
-
 bool XSession::waitFor(const std::function<bool()>& condition, std::chrono::milliseconds programTime) {
     if (frames_->watched() == 0) return ::waitFor(condition, programTime);
-    const int frameLimit = framesIn(programTime);
-    int frames = 0;
+    std::chrono::milliseconds passed{0};
+    std::optional<Time> last;
+    const auto count = [&](Time presented) {
+        // The server's clock between two frames is the frame's time, as the shell caps it.
+        passed += last ? std::min(std::chrono::milliseconds(presented - *last), longestFrameTime) : shortestFrameTime;
+        last = presented;
+    };
     for (;;) {
         if (condition()) return true;
-        if (frames >= frameLimit) return false;
+        if (passed >= programTime) return false;
         const auto nextLook = Clock::now() + betweenLooks;
-        if (!frames_->next(Clock::now() + hungAfter)) return condition();
-        ++frames;
-        while (frames_->next(nextLook)) ++frames;
+        std::optional<Time> presented = frames_->next(Clock::now() + hungAfter);
+        if (!presented) return condition();
+        do count(*presented);
+        while ((presented = frames_->next(nextLook)));
     }
+}
+
+void XSession::letRun(std::chrono::milliseconds programTime) {
+    waitFor([] { return false; }, programTime);
 }
 
 std::optional<Window> XSession::windowOf(pid_t pid) {

@@ -57,12 +57,14 @@ public:
     void watchFrames(Window window);
     // Until `frames` more frames have been presented; false when the guard ran out first.
     bool awaitFrames(int frames);
-    // Polls the condition after presented frames until it holds, or until as many frames have
-    // passed as the program draws in `programTime` at its fastest (144 a second: a slower program
-    // draws fewer frames in that time, each advancing its clocks more), or until a generous guard
-    // on the wall clock runs out. Without a watched window, polls for `programTime` of wall time.
+    // Polls the condition, after frames presented, until it holds or `programTime` of the
+    // program's own time has passed: the server's time between frames, each counted up to the
+    // quarter second the shell passes at most, so a stalled frame cannot use up the wait. A minute
+    // without any frame is taken for a hung program. Without a watched window, polls for
+    // `programTime` of wall time.
     bool waitFor(const std::function<bool()>& condition,
                  std::chrono::milliseconds programTime = std::chrono::seconds(10));
+    void letRun(std::chrono::milliseconds programTime);  // until that much of its time has passed
 
     // raylib samples key and button states once a frame, so a tap stays down until the program
     // has presented framesHeld frames after the press, and up as long after the release.
@@ -82,9 +84,6 @@ public:
     Time serverNow();
 
     static constexpr int framesHeld = 2;
-    // The frames the program draws at its fastest in that time: awaited, at least that much of
-    // its own time has passed.
-    static int framesIn(std::chrono::milliseconds programTime);
 
 private:
     template <typename SetDown>
