@@ -9,7 +9,7 @@ set -euo pipefail
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 mkfifo "$folder/number"
-# -displayfd: Xvfb picks a free number itself (atomically, by its lock file) and writes it once it
+# -displayfd: Xvfb picks a number no other server holds and writes it to fd 3 once it
 # listens, so that two test runs at once never collide on a number. -noreset: a server that
 # resets when its last client leaves drops or refuses the next one meanwhile.
 Xvfb -displayfd 3 -noreset -nolisten tcp "$@" 3>"$folder/number" </dev/null >/dev/null 2>&1 &
