@@ -2,6 +2,8 @@
 
 #include <X11/keysym.h>
 
+#include <algorithm>
+
 Player::Player(XSession& x, RunningProgram& program, std::chrono::milliseconds patience)
     : x_(x), program_(program), patience_(patience) {}
 
@@ -43,9 +45,10 @@ bool Player::tapUntil(unsigned long keysym, const std::function<bool()>& conditi
 }
 
 bool Player::seenAwayFromMenu() {
-    constexpr int framesApart = 3;  // a screen on its way to the menu is past by then
+    // A moment of the program's time: a screen on its way to the menu is past by then.
+    const auto moment = std::max(patience_ / 50, std::chrono::milliseconds(60));
     for (int look = 0; look < 2; ++look) {
-        if (look > 0) x_.awaitFrames(framesApart);
+        if (look > 0) x_.letRun(moment);
         const CanvasShot seen = this->look();
         if (!seen.legible() || seen.showsMenu()) return false;
     }

@@ -91,6 +91,7 @@ bool XSession::awaitFrames(int frames) {
         pause(unwatchedHold);
         return true;
     }
+    frames_->forget();  // frames presented before now, still queued, do not count
     for (int frame = 0; frame < frames; ++frame)
         if (!frames_->next(Clock::now() + hungAfter)) return false;
     return true;
@@ -206,12 +207,12 @@ Capture XSession::capture(Window window) {
     return Capture(width, height, std::move(pixels));
 }
 
-// Frames counted from after the server has taken each event, so that none presented before it counts.
+// Frames counted from after the server has taken each event (awaitFrames syncs first), so that
+// none presented before it counts.
 template <typename SetDown>
 void XSession::tap(SetDown setDown) {
     for (const bool down : {true, false}) {
         setDown(down);
-        frames_->forget();
         awaitFrames(framesHeld);
     }
 }
@@ -244,7 +245,6 @@ void XSession::movePointer(Window window, int x, int y) {
     Window child = 0;
     XTranslateCoordinates(display_, window, DefaultRootWindow(display_), x, y, &rootX, &rootY, &child);
     XTestFakeMotionEvent(display_, DefaultScreen(display_), rootX, rootY, 0);
-    frames_->forget();
     awaitFrames(framesHeld);
 }
 

@@ -55,7 +55,7 @@ public:
 
     // The window whose frames pace taps and waits from now on: the program's, once found.
     void watchFrames(Window window);
-    // Until `frames` more frames have been presented; false when the guard ran out first.
+    // Until `frames` frames have been presented from now on; false when the guard ran out first.
     bool awaitFrames(int frames);
     // Polls the condition, after frames presented, until it holds or `programTime` of the
     // program's own time has passed: the server's time between frames, each counted up to the
