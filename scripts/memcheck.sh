@@ -9,10 +9,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${1:-}
-# Under memcheck and software GL a frame takes about a second: keys are held for three.
+# Under memcheck and software GL a frame takes about a second; keys are held for frames of the
+# program's own (tests/x_driver), waits are given this patience.
 # --keep-debuginfo: the GL libraries are unloaded at exit, and their leaks are known by name only so.
 patience_seconds=120
-hold_ms=3000
 source "$root/scripts/x_display.sh"
 
 if [ -z "$build_dir" ]; then
@@ -26,7 +26,7 @@ ensure_x_display
 for game in 0 1 2 3; do
   log="$build_dir/memcheck-$game.log"
   status=0
-  "$build_dir/tests/memcheck/quillmoor_session" "$patience_seconds" "$hold_ms" "$game" \
+  "$build_dir/tests/memcheck/quillmoor_session" "$patience_seconds" "$game" \
     valgrind --tool=memcheck --error-exitcode=99 --num-callers=40 --keep-debuginfo=yes \
     --leak-check=full --show-leak-kinds=definite,indirect,possible --errors-for-leak-kinds=definite,indirect,possible \
     --suppressions="$root/tests/suppressions/valgrind.supp" --log-file="$log" \

@@ -1,8 +1,6 @@
 #include "bench/pipeline/frame_watch.h"
 
-#include <X11/Xatom.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 #include <poll.h>
 
@@ -25,20 +23,16 @@ struct SerialBefore {
 FrameWatch::FrameWatch() : display_(XOpenDisplay(nullptr)) {
     if (display_ == nullptr) throw std::runtime_error("cannot open the X display named by DISPLAY");
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-    int damageError = 0, major = 0, minor = 0, xtestEvent = 0, xtestError = 0;
-    if (!XDamageQueryExtension(display_, &damageEvent_, &damageError))
-        throw std::runtime_error("the X server has no DAMAGE extension");
-    if (!XTestQueryExtension(display_, &xtestEvent, &xtestError, &major, &minor))
-        throw std::runtime_error("the X server has no XTEST extension");
-    own_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
-    XSelectInput(display_, own_, PropertyChangeMask);
-    clock_ = XInternAtom(display_, "QUILLMOOR_CLOCK", False);
-    XSync(display_, False);
+    try {
+        frames_.emplace(display_);
+    } catch (...) {
+        XCloseDisplay(display_);
+        throw;
+    }
 }
 
 FrameWatch::~FrameWatch() {
-    unwatch();
-    XDestroyWindow(display_, own_);
+    frames_.reset();
     XCloseDisplay(display_);
 }
 
@@ -61,22 +55,9 @@ std::optional<Window> FrameWatch::watch(pid_t pid, XSession& windows, Millisecon
     return found;
 }
 
-void FrameWatch::watch(Window window) {
-    unwatch();
-    watched_ = window;
-    damage_ = XDamageCreate(display_, watched_, XDamageReportRawRectangles);
-    XSync(display_, False);
-}
+void FrameWatch::watch(Window window) { frames_->watch(window); }
 
-void FrameWatch::unwatch() {
-    if (damage_ != 0) XDamageDestroy(display_, damage_);
-    damage_ = 0;
-    watched_ = 0;
-    XSync(display_, False);
-    XEvent event;
-    while (XCheckTypedEvent(display_, damageEvent_ + XDamageNotify, &event)) {
-    }
-}
+void FrameWatch::unwatch() { frames_->unwatch(); }
 
 bool FrameWatch::waitForEvent(Clock::time_point deadline) {
     while (XPending(display_) == 0) {
@@ -89,17 +70,9 @@ bool FrameWatch::waitForEvent(Clock::time_point deadline) {
 }
 
 std::optional<PresentedFrame> FrameWatch::nextFrame(Milliseconds timeout) {
-    const auto deadline = Clock::now() + timeout;
-    while (waitForEvent(deadline)) {
-        XEvent event;
-        XNextEvent(display_, &event);
-        if (event.type != damageEvent_ + XDamageNotify) continue;
-        const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
-        // One image put can arrive as several rectangles; the last of them closes the frame.
-        if (damage.drawable != watched_ || damage.more) continue;
-        return PresentedFrame{damage.timestamp};
-    }
-    return std::nullopt;
+    const std::optional<Time> presented = frames_->next(Clock::now() + timeout);
+    if (!presented) return std::nullopt;
+    return PresentedFrame{*presented};
 }
 
 void FrameWatch::forgetFrames() {
@@ -123,7 +96,7 @@ int FrameWatch::countFrames(Clock::duration span) {
 }
 
 Capture FrameWatch::grab(Region region) {
-    XImage* image = XGetImage(display_, watched_, region.x, region.y, static_cast<unsigned>(region.width),
+    XImage* image = XGetImage(display_, frames_->watched(), region.x, region.y, static_cast<unsigned>(region.width),
                               static_cast<unsigned>(region.height), AllPlanes, ZPixmap);
     if (image == nullptr) return {0, 0, {}};
     std::vector<Rgb> pixels(static_cast<size_t>(region.width) * static_cast<size_t>(region.height));
@@ -151,7 +124,7 @@ std::optional<FirstShown> FrameWatch::firstFrameShowing(Region region, const std
         // events it sent before it took the image: those with a serial below the image's request.
         const unsigned long imageRequest = NextRequest(display_);
         const Capture image = grab(region);
-        SerialBefore before{damageEvent_ + XDamageNotify, watched_, imageRequest};
+        SerialBefore before{frames_->eventType(), frames_->watched(), imageRequest};
         XEvent event;
         while (XCheckIfEvent(
             display_, &event,
@@ -165,38 +138,6 @@ std::optional<FirstShown> FrameWatch::firstFrameShowing(Region region, const std
         }
         if (shows(image)) return candidate;
     }
-}
-
-void FrameWatch::touchClock() { XChangeProperty(display_, own_, clock_, XA_INTEGER, 32, PropModeReplace, nullptr, 0); }
-
-Time FrameWatch::clockTouched() {
-    XEvent event;
-    XWindowEvent(display_, own_, PropertyChangeMask, &event);
-    return event.xproperty.time;
-}
-
-Time FrameWatch::serverNow() {
-    touchClock();
-    return clockTouched();
-}
-
-Time FrameWatch::pressKey(unsigned long keysym) {
-    // The property change goes first in the same batch, so its time is the press's to the millisecond.
-    touchClock();
-    XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, keysym), True, 0);
-    XFlush(display_);
-    return clockTouched();
-}
-
-void FrameWatch::releaseKey(unsigned long keysym) {
-    XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, keysym), False, 0);
-    XFlush(display_);
-}
-
-void FrameWatch::raiseAndFocus(Window window) {
-    XRaiseWindow(display_, window);
-    XSetInputFocus(display_, window, RevertToParent, CurrentTime);
-    XSync(display_, False);
 }
 
 }  // namespace pipeline

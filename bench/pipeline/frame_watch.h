@@ -1,7 +1,6 @@
-// Watches the frames a program presents, from an X connection of its own. Under Xvfb every
-// presented frame reaches the server as one image put into the program's window, which the
-// DAMAGE extension reports as one event with the server's time; reading the window's pixels
-// right after such an event tells what that frame shows.
+// Watches the frames a program presents, from an X connection of its own (tests/x_driver's
+// PresentedFrames counts them); reading the window's pixels right after a frame tells what that
+// frame shows. Input goes through the driver's XSession.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -11,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+#include "tests/x_driver/presented_frames.h"
 #include "tests/x_driver/x_session.h"
 
 namespace pipeline {
@@ -34,7 +34,7 @@ struct FirstShown {
 
 class FrameWatch {
 public:
-    FrameWatch();  // connects to $DISPLAY; throws without DAMAGE or XTEST
+    FrameWatch();  // connects to $DISPLAY; throws without DAMAGE
     ~FrameWatch();
     FrameWatch(const FrameWatch&) = delete;
     FrameWatch& operator=(const FrameWatch&) = delete;
@@ -58,24 +58,11 @@ public:
                                                 Milliseconds timeout);
     Capture grab(Region region);
 
-    // The server's clock, read through a property change on a window of ours.
-    Time serverNow();
-    // A key pressed through XTEST; returns the server's time of the press.
-    Time pressKey(unsigned long keysym);
-    void releaseKey(unsigned long keysym);
-    void raiseAndFocus(Window window);
-
 private:
     bool waitForEvent(std::chrono::steady_clock::time_point deadline);
-    void touchClock();    // a property change on our window, not yet sent
-    Time clockTouched();  // the server's time of that change, once it comes back
 
     Display* display_;
-    int damageEvent_ = 0;
-    Window own_ = 0;  // for reading the server's clock
-    Atom clock_ = 0;  // the property changed on it
-    Window watched_ = 0;
-    unsigned long damage_ = 0;
+    std::optional<PresentedFrames> frames_;
 };
 
 }  // namespace pipeline

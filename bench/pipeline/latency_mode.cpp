@@ -28,9 +28,9 @@ constexpr milliseconds effectTimeout{1500};
 constexpr int pressAttempts = 3;  // a press that shows nothing is counted as lost and made again
 
 // The driver's clock on the server's, in milliseconds.
-double serverOffsetMs(FrameWatch& watch) {
+double serverOffsetMs(XSession& session) {
     const auto before = Clock::now();
-    const Time server = watch.serverNow();
+    const Time server = session.serverNow();
     const auto after = Clock::now();
     const double mid =
         std::chrono::duration<double, std::milli>((before + (after - before) / 2).time_since_epoch()).count();
@@ -49,7 +49,7 @@ struct Latency {
 
 std::optional<Latency> startUp(FrameWatch& watch, XSession& session, const std::string& path, bool collection) {
     watch.noticeNewWindows();
-    const double offset = serverOffsetMs(watch);
+    const double offset = serverOffsetMs(session);
     const Clock::time_point spawned = Clock::now();
     RunningProgram program(path);
     const std::optional<Window> window = watch.watch(program.pid(), session, milliseconds(20000));
@@ -64,14 +64,14 @@ std::optional<Latency> startUp(FrameWatch& watch, XSession& session, const std::
 }
 
 // Presses the key and waits for the first frame whose `region` satisfies `shows`.
-std::optional<Latency> keyLatency(FrameWatch& watch, unsigned long key, Region region,
+std::optional<Latency> keyLatency(FrameWatch& watch, XSession& session, unsigned long key, Region region,
                                   const std::function<bool(const Capture&)>& shows) {
     watch.forgetFrames();
     const Clock::time_point pressed = Clock::now();
-    const Time at = watch.pressKey(key);
+    const Time at = session.setKey(key, true);
     const std::optional<FirstShown> first = watch.firstFrameShowing(region, shows, effectTimeout);
     std::this_thread::sleep_until(pressed + keyHeld);
-    watch.releaseKey(key);
+    session.setKey(key, false);
     std::this_thread::sleep_for(betweenKeys);
     if (!first) return std::nullopt;
     return Latency{static_cast<double>(first->serverMs) - static_cast<double>(at), first->uncertain};
@@ -79,7 +79,8 @@ std::optional<Latency> keyLatency(FrameWatch& watch, unsigned long key, Region r
 
 // One press on the program shown now, made again while it shows nothing. Down and Up move the
 // menu's selection to the second entry and back; Down changes the floor's colour.
-std::optional<Latency> pressAndSee(FrameWatch& watch, bool collection, bool& shown, int& lostPresses) {
+std::optional<Latency> pressAndSee(FrameWatch& watch, XSession& session, bool collection, bool& shown,
+                                   int& lostPresses) {
     const bool want = !shown;
     const unsigned long key = collection && !want ? XK_Up : XK_Down;
     const Region region = collection ? CollectionScreens::secondEntry() : titleBand;
@@ -89,7 +90,7 @@ std::optional<Latency> pressAndSee(FrameWatch& watch, bool collection, bool& sho
     };
     std::optional<Latency> effect;
     for (int attempt = 0; attempt < pressAttempts && !effect; ++attempt) {
-        effect = keyLatency(watch, key, region, shows);
+        effect = keyLatency(watch, session, key, region, shows);
         lostPresses += !effect;
     }
     if (effect) shown = want;
@@ -144,7 +145,7 @@ int measureLatency(const Options& options) {
             watch.countFrames(std::chrono::milliseconds(300));
             for (int press = 0; press < options.presses; ++press) {
                 const std::optional<Latency> effect =
-                    pressAndSee(watch, collection, collection ? secondSelected : marked, lostPresses);
+                    pressAndSee(watch, session, collection, collection ? secondSelected : marked, lostPresses);
                 if (!effect) {
                     std::fprintf(stderr, "pipeline: key presses showed no effect on %s\n", subject.name().c_str());
                     return 1;

@@ -11,15 +11,17 @@ std::optional<FirstShown> Subject::start() {
     const std::optional<Window> window = watch_.watch(program_->pid(), session_, std::chrono::seconds(20));
     if (!window) return std::nullopt;
     window_ = *window;
+    session_.watchFrames(window_);  // which paces the keys sent to it
     return watch_.firstFrameShowing(first_.region, first_.shows, std::chrono::seconds(20));
 }
 
 void Subject::show() {
     // Focused before it runs again, so that it never runs a frame without the focus.
-    watch_.raiseAndFocus(window_);
+    session_.focus(window_);
     if (held_) kill(program_->pid(), SIGCONT);
     held_ = false;
     watch_.watch(window_);
+    session_.watchFrames(window_);
 }
 
 void Subject::hold() {

@@ -7,9 +7,9 @@
 // large enough to read, where the game pauses itself on the first long frame; a pause seen there
 // is answered with P when play goes on. Leaving a paused game for the menu would have to be done
 // blind, so each game other than Snake has a session, and so a run of the program, of its own.
-// Each look waits for what a player would see; the hold of every key and the patience of every
-// wait suit the slowed program.
-// Usage: quillmoor_session PATIENCE_SECONDS HOLD_MS GAME COMMAND...   (GAME: 0 to 3, menu order)
+// Each look waits for what a player would see; every key is held for frames of the program's, and
+// the patience of every wait suits the slowed program.
+// Usage: quillmoor_session PATIENCE_SECONDS GAME COMMAND...   (GAME: 0 to 3, menu order)
 #include <X11/keysym.h>
 
 #include <algorithm>
@@ -35,8 +35,8 @@ constexpr int playWidth = 64, playHeight = 68;
 
 class Session {
 public:
-    Session(XSession& x, RunningProgram& program, std::chrono::milliseconds patience, std::chrono::milliseconds hold)
-        : x_(x), program_(program), player_(x, program, patience), patience_(patience), hold_(hold) {}
+    Session(XSession& x, RunningProgram& program, std::chrono::milliseconds patience)
+        : x_(x), program_(program), player_(x, program, patience), patience_(patience) {}
 
     void run(Entry entry) {
         const auto intoAWall = [&] { x_.tapKey(XK_Right); };
@@ -107,12 +107,10 @@ private:
     void shrinkToPlay() {
         step("shrunk to play", [&] { return player_.resizeTo(playWidth, playHeight); });
         x_.focus(player_.window());
-        x_.setHold(std::max(hold_ / 6, std::chrono::milliseconds(100)));  // frames are short here
         std::this_thread::sleep_for(patience_ / 40);
     }
     // Large enough to read, once a frame has been drawn at that size.
     bool lookAt(const std::function<bool(const CanvasShot&)>& seen) {
-        x_.setHold(hold_);
         return player_.resizeTo(lookWidth, lookHeight) && player_.waitFor([&] {
             const CanvasShot now = player_.look();
             return now.legible() && seen(now);
@@ -177,23 +175,20 @@ private:
     RunningProgram& program_;
     Player player_;
     std::chrono::milliseconds patience_;
-    std::chrono::milliseconds hold_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 5 || std::atoi(argv[3]) < snake || std::atoi(argv[3]) > bricks) {
-        std::fprintf(stderr, "usage: %s PATIENCE_SECONDS HOLD_MS GAME COMMAND...  (GAME: 0 to 3)\n", argv[0]);
+    if (argc < 4 || std::atoi(argv[2]) < snake || std::atoi(argv[2]) > bricks) {
+        std::fprintf(stderr, "usage: %s PATIENCE_SECONDS GAME COMMAND...  (GAME: 0 to 3)\n", argv[0]);
         return 2;
     }
     const auto patience = std::chrono::milliseconds(static_cast<long>(std::atof(argv[1]) * 1000));
-    const auto hold = std::chrono::milliseconds(std::atol(argv[2]));
     try {
         XSession x;
-        x.setHold(hold);
-        RunningProgram program(std::vector<std::string>(argv + 4, argv + argc));
-        Session(x, program, patience, hold).run(static_cast<Entry>(std::atoi(argv[3])));
+        RunningProgram program(std::vector<std::string>(argv + 3, argv + argc));
+        Session(x, program, patience).run(static_cast<Entry>(std::atoi(argv[2])));
     } catch (const std::exception& failure) {
         std::printf("session: FAILED: %s\n", failure.what());
         return 1;

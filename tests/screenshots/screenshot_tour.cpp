@@ -4,7 +4,6 @@
 // screen fails instead of writing a wrong picture.
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
 
 #include "tests/screenshots/png_file.h"
 #include "tests/window/program_fixture.h"
@@ -106,8 +105,13 @@ TEST_F(Tour, SnakeInPlay) {
     const int steps = std::min(4, freeRun(field, *longest) - 1);
     ASSERT_GT(steps, 0) << "obstacles all around the start cell";
     x().tapKey(longest->key);
+    // On a loaded machine one long frame can carry the snake over a cell, so any cell from the
+    // second to the last of the run will do.
     saveWhen("snake", [&](const Capture& s) {
-        return snakeCellIs(s, snakeStart + longest->dx * steps, snakeStart + longest->dy * steps, lockedPurple);
+        for (int step = std::min(2, steps); step <= steps; ++step)
+            if (snakeCellIs(s, snakeStart + longest->dx * step, snakeStart + longest->dy * step, lockedPurple))
+                return true;
+        return false;
     });
 }
 
@@ -139,7 +143,7 @@ TEST_F(Tour, BricksAndPaddleInPlay) {
 
 TEST_F(Tour, PillsAndViruses) {
     startPlaceholderByKeys();
-    std::this_thread::sleep_for(1500ms);  // a clock that reads more than nothing
+    x().letRun(1500ms);  // a clock that reads more than nothing
     saveOnceShown("pills", [&] { return showsEmptyPlayfield(); });
 }
 

@@ -38,7 +38,7 @@ unsigned long RandomInput::pick(const unsigned long (&from)[n]) {
 bool RandomInput::mayPress(unsigned long keysym) {
     if (keysym != XK_Escape) return true;
     // Long enough after the last input for the screen it led to to be drawn.
-    sleepFor(std::chrono::milliseconds(150));
+    x_.awaitFrames(XSession::framesHeld);
     return player_.seenAwayFromMenu();
 }
 
@@ -94,7 +94,7 @@ void RandomInput::stall() {
     kill(pid_, SIGSTOP);
     sleepFor(between(50, 2500));
     kill(pid_, SIGCONT);
-    sleepFor(std::chrono::milliseconds(100));  // a frame to catch up before anything is read
+    x_.awaitFrames(XSession::framesHeld);  // frames to catch up before anything is read
 }
 
 void RandomInput::act() {

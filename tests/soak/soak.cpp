@@ -85,6 +85,9 @@ private:
     void probe() {
         const auto asked = std::chrono::steady_clock::now();
         if (!player_.answersInput()) {
+            if (const std::optional<int> status = program_.waitForExit(0s))
+                fail("the program ended with status " + std::to_string(*status) + " at " + std::to_string(now()) +
+                     " s, while it was asked to answer input; its error output:\n" + program_.errorOutput());
             const std::string picture = player_.keepPicture("soak");
             fail("the program stopped answering input at " + std::to_string(now()) + " s (its window then, " +
                  windowSize() + ": " + picture + ")");

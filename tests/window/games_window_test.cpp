@@ -1,7 +1,5 @@
 // Each game started from the menu in the real program: what a player sees when it begins and
 // after the first few keys.
-#include <thread>
-
 #include "tests/window/program_fixture.h"
 
 namespace {
@@ -17,7 +15,8 @@ TEST_F(TheProgram, SnakeRunsIntoTheWallAndTheGameEnds) {
 
     x().tapKey(XK_Right);
     ASSERT_TRUE(waitFor([&] { return showsGameOver(); })) << "the snake crashed";
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the result stands that long before Enter leaves it
+    // The result stands half a second of the program's time before Enter leaves it.
+    x().letRun(std::chrono::milliseconds(600));
     x().tapKey(XK_Return);
     EXPECT_TRUE(waitFor([&] { return showsMenu(); }));
 }

@@ -4,8 +4,10 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +17,7 @@
 #include "tests/x_driver/running_program.h"
 #include "tests/x_driver/shell_screens.h"
 #include "tests/x_driver/x_session.h"
+#include "tests/x_driver/xvfb_display.h"
 
 constexpr CanvasView initialView{0, 0, 1.5f};
 
@@ -38,13 +41,19 @@ class TheProgram : public ::testing::Test {
 protected:
     void SetUp() override {
         SKIP_WITHOUT_X_DISPLAY();
-        session.emplace();
+        restart();
+    }
+    // A new session and a new program, on the test's own display if it has one.
+    void restart() {
+        program.reset();
+        session.emplace(ownDisplay ? *ownDisplay->name() : std::string());
         startProgram();
     }
     void startProgram(const std::string& workingDirectory = {}) {
         const auto started = std::chrono::steady_clock::now();
-        program =
-            std::make_unique<RunningProgram>(programUnderTest(), std::vector<EnvironmentChange>{}, workingDirectory);
+        std::vector<EnvironmentChange> environment;
+        if (ownDisplay) environment.push_back({"DISPLAY", ownDisplay->name()});
+        program = std::make_unique<RunningProgram>(programUnderTest(), environment, workingDirectory);
         Player player(x(), *program, std::chrono::seconds(10));
         ASSERT_TRUE(player.waitForMenu()) << "the menu never appeared";
         window = player.window();
@@ -83,9 +92,37 @@ protected:
     }
     bool showsGameOver() { return canvasShot().showsGameOver(); }
 
+    // A window is read whole only while it lies wholly on the screen. On a display smaller than
+    // width × height the program starts again on an Xvfb of the test's own, large enough; the test
+    // is skipped, with the reason, when none can be started (check IsSkipped()).
+    void useAScreenOfAtLeast(int width, int height) {
+        int screenWidth = 0, screenHeight = 0;
+        x().screenSize(screenWidth, screenHeight);
+        if (screenWidth >= width && screenHeight >= height) return;
+        program.reset();
+        session.reset();
+        const std::string size =
+            std::to_string(std::max(width, screenWidth)) + "x" + std::to_string(std::max(height, screenHeight)) + "x24";
+        ownDisplay = std::make_unique<XvfbDisplay>(std::vector<std::string>{"-screen", "0", size});
+        if (!ownDisplay->name()) {
+            const std::string why = ownDisplay->whyNotStarted();
+            ownDisplay.reset();
+            GTEST_SKIP() << "the display is " << screenWidth << "x" << screenHeight << ", smaller than the " << width
+                         << "x" << height << " window, and no Xvfb of " << size << " could be started: " << why;
+        }
+        restart();
+    }
+
+    // For the program's own time, counted in the frames it presents (XSession::waitFor).
+    bool waitFor(const std::function<bool()>& condition,
+                 std::chrono::milliseconds programTime = std::chrono::seconds(10)) {
+        return x().waitFor(condition, programTime);
+    }
+
     XSession& x() { return *session; }
 
-    std::optional<XSession> session;  // opened once a display is known to be there
+    std::unique_ptr<XvfbDisplay> ownDisplay;  // before the session and the program, which use it
+    std::optional<XSession> session;          // opened once a display is known to be there
     std::unique_ptr<RunningProgram> program;
     std::optional<Window> window;
     CanvasView view = initialView;

@@ -2,10 +2,8 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <thread>
 
 #include "tests/window/program_fixture.h"
-#include "tests/x_driver/xvfb_display.h"
 
 namespace {
 
@@ -59,7 +57,7 @@ TEST_F(TheProgram, PausesOnPAndOnLosingFocusAndEscapeLeavesTheGame) {
     x().focusElsewhere();
     ASSERT_TRUE(waitFor([&] { return showsPause(); })) << "losing the focus pauses";
     x().focus(*window);
-    std::this_thread::sleep_for(300ms);
+    x().letRun(300ms);
     EXPECT_TRUE(showsPause()) << "coming back leaves it paused";
     x().tapKey(XK_Escape);
     ASSERT_TRUE(waitFor([&] { return showsEmptyPlayfield(); })) << "Escape resumes";
@@ -87,8 +85,10 @@ TEST_F(TheProgram, ResizedWindowsLetterboxTheCanvasAndMapThePointer) {
         {1000, 816, {116, 0, 1.5f}, 50, 400},
         {512, 1088, {0, 272, 1}, 256, 100},
     };
+    ASSERT_NO_FATAL_FAILURE(useAScreenOfAtLeast(1000, 1088));
+    if (IsSkipped()) return;
     for (const Case& c : cases) {
-        SetUp();
+        if (!program) restart();
         x().resize(*window, c.width, c.height);
         view = c.view;
         ASSERT_TRUE(waitFor([&] {
@@ -114,10 +114,12 @@ TEST_F(TheProgram, ResizedWindowsLetterboxTheCanvasAndMapThePointer) {
 
 // Bilinear sampling must not reach round the canvas: its top row is the playfield, its bottom row the status bar.
 TEST_F(TheProgram, TheWindowsTopAndBottomRowsAreTheCanvasEdges) {
+    ASSERT_NO_FATAL_FAILURE(useAScreenOfAtLeast(1024, 1088));
+    if (IsSkipped()) return;
     for (const int scale : {3, 4}) {  // in halves: the initial 1.5 and 2
         const int width = 512 * scale / 2, height = 544 * scale / 2;
         if (scale != 3) {
-            SetUp();
+            restart();
             x().resize(*window, width, height);
         }
         int top = 0, bottom = 0;
@@ -129,8 +131,10 @@ TEST_F(TheProgram, TheWindowsTopAndBottomRowsAreTheCanvasEdges) {
             bottom = s.countNear(0, height - 1, width, height, black, 1);
             return w == width && h == height && top == width && bottom == width;
         });
+        const Capture last = shot();
         EXPECT_TRUE(clean) << width << "x" << height << ": " << top << " of the top row are 235, " << bottom
-                           << " of the bottom row are 0; the top row's first pixel " << shot().at(0, 0).r;
+                           << " of the bottom row are 0; the top row's first pixel "
+                           << (last.empty() ? std::string("unreadable") : std::to_string(last.at(0, 0).r));
         program.reset();
     }
 }

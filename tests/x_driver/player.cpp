@@ -2,19 +2,23 @@
 
 #include <X11/keysym.h>
 
-#include <thread>
+#include <algorithm>
 
 Player::Player(XSession& x, RunningProgram& program, std::chrono::milliseconds patience)
     : x_(x), program_(program), patience_(patience) {}
 
 bool Player::waitForMenu() {
-    return ::waitFor(
-        [&] {
-            const std::optional<Window> found = x_.windowOf(program_.pid());
-            if (found) window_ = *found;
-            return found && look().showsMenu();
-        },
-        patience_);
+    // No frames to count before there is a window: the start is waited for on the wall clock.
+    if (!::waitFor(
+            [&] {
+                const std::optional<Window> found = x_.windowOf(program_.pid());
+                if (found) window_ = *found;
+                return found.has_value();
+            },
+            patience_))
+        return false;
+    x_.watchFrames(window_);
+    return waitFor([&] { return look().showsMenu(); });
 }
 
 CanvasView Player::view() {
@@ -30,20 +34,21 @@ CanvasShot Player::look() {
 
 bool Player::running() { return !program_.waitForExit(std::chrono::milliseconds(0)); }
 
-bool Player::waitFor(const std::function<bool()>& condition) { return ::waitFor(condition, patience_); }
+bool Player::waitFor(const std::function<bool()>& condition) { return x_.waitFor(condition, patience_); }
 
 bool Player::tapUntil(unsigned long keysym, const std::function<bool()>& condition) {
     for (int tap = 0; tap < 3; ++tap) {
         x_.tapKey(keysym);
-        if (::waitFor(condition, patience_ / 3)) return true;
+        if (x_.waitFor(condition, patience_ / 3)) return true;
     }
     return false;
 }
 
 bool Player::seenAwayFromMenu() {
+    // A moment of the program's time: a screen on its way to the menu is past by then.
     const auto moment = std::max(patience_ / 50, std::chrono::milliseconds(60));
     for (int look = 0; look < 2; ++look) {
-        if (look > 0) std::this_thread::sleep_for(moment);
+        if (look > 0) x_.letRun(moment);
         const CanvasShot seen = this->look();
         if (!seen.legible() || seen.showsMenu()) return false;
     }

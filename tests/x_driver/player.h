@@ -1,6 +1,7 @@
 // A player at the real program's window: finds it, tells the shell's screens apart at any window
 // size, finds the way back to the menu from any screen and picks a game there, with a patience to
-// suit the program (under valgrind a frame takes a good part of a second).
+// suit the program (under valgrind a frame takes a good part of a second): the wall-clock time its
+// window may take to appear, and the program time (XSession::waitFor) any other wait may take.
 #pragma once
 
 #include <chrono>
@@ -14,15 +15,15 @@ class Player {
 public:
     Player(XSession& x, RunningProgram& program, std::chrono::milliseconds patience);
 
-    bool waitForMenu();  // the window and its first menu frame
+    bool waitForMenu();  // the window, whose frames are watched from then on, and its first menu frame
     Window window() const { return window_; }
     CanvasView view();  // at the window's current size
     CanvasShot look();
     bool running();
     bool waitFor(const std::function<bool()>& condition);  // for as long as the patience lasts
-    // Taps the key until the condition holds. A busy machine can keep the program from reading
-    // its input for a whole tap, so a tap is tried again, but only after a third of the patience,
-    // long enough for a late answer to have shown.
+    // Taps the key until the condition holds: a screen may ignore a key for a while (the game
+    // over, for half a second), so a tap is tried again after a third of the patience, long
+    // enough for a late answer to have shown.
     bool tapUntil(unsigned long keysym, const std::function<bool()>& condition);
 
     // Two captures a moment apart, both legible and neither the menu: only then may Escape go

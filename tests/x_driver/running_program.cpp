@@ -29,6 +29,21 @@ std::vector<std::string> changedEnvironment(const std::vector<EnvironmentChange>
     return result;
 }
 
+int temporaryFile(std::string& path) {
+    char pattern[] = "/tmp/quillmoor-output-XXXXXX";
+    const int fd = mkstemp(pattern);
+    if (fd < 0) throw std::runtime_error("cannot create a file for the program's output");
+    path = pattern;
+    return fd;
+}
+
+std::string contentsOf(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 int statusOf(int raw) { return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw); }
 
 }  // namespace
@@ -39,15 +54,12 @@ RunningProgram::RunningProgram(const std::string& path, const std::vector<Enviro
 
 RunningProgram::RunningProgram(const std::vector<std::string>& command, const std::vector<EnvironmentChange>& changes,
                                const std::string& workingDirectory) {
-    char pattern[] = "/tmp/quillmoor-stderr-XXXXXX";
-    const int errorFd = mkstemp(pattern);
-    if (errorFd < 0) throw std::runtime_error("cannot create a file for the program's error output");
-    errorFile_ = pattern;
+    const int outputFd = temporaryFile(outputFile_), errorFd = temporaryFile(errorFile_);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);  // raylib's log
+    posix_spawn_file_actions_adddup2(&actions, outputFd, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, errorFd, STDERR_FILENO);
     if (!workingDirectory.empty()) posix_spawn_file_actions_addchdir_np(&actions, workingDirectory.c_str());
 
@@ -63,6 +75,7 @@ RunningProgram::RunningProgram(const std::vector<std::string>& command, const st
 
     const int failed = posix_spawnp(&pid_, command.at(0).c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
+    close(outputFd);
     close(errorFd);
     if (failed != 0) throw std::runtime_error("cannot start " + command.at(0) + ": " + std::strerror(failed));
 }
@@ -73,6 +86,7 @@ RunningProgram::~RunningProgram() {
         int raw = 0;
         waitpid(pid_, &raw, 0);
     }
+    unlink(outputFile_.c_str());
     unlink(errorFile_.c_str());
 }
 
@@ -92,9 +106,6 @@ std::optional<int> RunningProgram::waitForExit(std::chrono::milliseconds timeout
     return status_;
 }
 
-std::string RunningProgram::errorOutput() const {
-    std::ifstream in(errorFile_);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string RunningProgram::output() const { return contentsOf(outputFile_); }
+
+std::string RunningProgram::errorOutput() const { return contentsOf(errorFile_); }

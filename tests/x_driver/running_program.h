@@ -28,10 +28,11 @@ public:
     pid_t pid() const { return pid_; }
     // The exit status (128 + signal when killed by one), or nullopt if it still runs by then.
     std::optional<int> waitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+    std::string output() const;  // what it wrote to its standard output
     std::string errorOutput() const;
 
 private:
     pid_t pid_ = -1;
     std::optional<int> status_;
-    std::string errorFile_;
+    std::string outputFile_, errorFile_;
 };

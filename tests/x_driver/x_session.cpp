@@ -4,6 +4,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -11,7 +12,19 @@
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 void pause(std::chrono::milliseconds time) { std::this_thread::sleep_for(time); }
+
+// A frame's time as the program counts it: the shell passes no frame time over a quarter of a
+// second, and the first frame seen is taken to be as short as the frame-rate target allows.
+constexpr std::chrono::milliseconds longestFrameTime{250};
+constexpr std::chrono::milliseconds shortestFrameTime{1000 / 144};
+// Only a program that presents no frame for this long is taken for hung: under valgrind a frame
+// takes a second, on two loaded cores a tenth of one.
+constexpr auto hungAfter = std::chrono::seconds(60);
+constexpr auto betweenLooks = std::chrono::milliseconds(20);  // a capture costs the program CPU too
+constexpr auto unwatchedHold = std::chrono::milliseconds(100);
 
 }  // namespace
 
@@ -43,18 +56,69 @@ void Capture::saveAsPpm(const std::string& path) const {
     std::fclose(file);
 }
 
-XSession::XSession() {
+XSession::XSession(const std::string& displayName) : display_(nullptr) {
     // An X server started without -noreset resets when its last client leaves (the previous
     // test's program and session) and refuses connections until it is done.
-    waitFor([&] { return (display_ = XOpenDisplay(nullptr)) != nullptr; }, std::chrono::seconds(3));
-    if (display_ == nullptr) throw std::runtime_error("cannot open the X display named by DISPLAY");
+    const char* name = displayName.empty() ? nullptr : displayName.c_str();
+    ::waitFor([&] { return (display_ = XOpenDisplay(name)) != nullptr; }, std::chrono::seconds(3));
+    if (display_ == nullptr)
+        throw std::runtime_error("cannot open the X display " + (name ? displayName : std::string("named by DISPLAY")));
     // A window that goes away between two requests is an answer, not a reason to abort the test run.
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    try {
+        frames_.emplace(display_);
+    } catch (...) {
+        XCloseDisplay(display_);
+        throw;
+    }
+    clockWindow_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
+    XSelectInput(display_, clockWindow_, PropertyChangeMask);
+    clock_ = XInternAtom(display_, "QUILLMOOR_CLOCK", False);
+    XSync(display_, False);
 }
 
 XSession::~XSession() {
+    frames_.reset();
     if (decoy_ != 0) XDestroyWindow(display_, decoy_);
+    XDestroyWindow(display_, clockWindow_);
     XCloseDisplay(display_);
+}
+
+void XSession::watchFrames(Window window) { frames_->watch(window); }
+
+bool XSession::awaitFrames(int frames) {
+    if (frames_->watched() == 0) {
+        pause(unwatchedHold);
+        return true;
+    }
+    frames_->forget();  // frames presented before now, still queued, do not count
+    for (int frame = 0; frame < frames; ++frame)
+        if (!frames_->next(Clock::now() + hungAfter)) return false;
+    return true;
+}
+
+bool XSession::waitFor(const std::function<bool()>& condition, std::chrono::milliseconds programTime) {
+    if (frames_->watched() == 0) return ::waitFor(condition, programTime);
+    std::chrono::milliseconds passed{0};
+    std::optional<Time> last;
+    const auto count = [&](Time presented) {
+        // The server's clock between two frames is the frame's time, as the shell caps it.
+        passed += last ? std::min(std::chrono::milliseconds(presented - *last), longestFrameTime) : shortestFrameTime;
+        last = presented;
+    };
+    for (;;) {
+        if (condition()) return true;
+        if (passed >= programTime) return false;
+        const auto nextLook = Clock::now() + betweenLooks;
+        std::optional<Time> presented = frames_->next(Clock::now() + hungAfter);
+        if (!presented) return condition();
+        do count(*presented);
+        while ((presented = frames_->next(nextLook)));
+    }
+}
+
+void XSession::letRun(std::chrono::milliseconds programTime) {
+    waitFor([] { return false; }, programTime);
 }
 
 std::optional<Window> XSession::windowOf(pid_t pid) {
@@ -127,10 +191,11 @@ void XSession::screenSize(int& width, int& height) {
 Capture XSession::capture(Window window) {
     int width = 0, height = 0;
     size(window, width, height);
+    // Fails (BadMatch) for a window that is not wholly on the screen.
     XImage* image = XGetImage(display_, window, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height),
                               AllPlanes, ZPixmap);
+    if (image == nullptr) return Capture(0, 0, {});
     std::vector<Rgb> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
-    if (image == nullptr) return {0, 0, {}};
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const unsigned long p = XGetPixel(image, x, y);
@@ -139,24 +204,21 @@ Capture XSession::capture(Window window) {
         }
     }
     XDestroyImage(image);
-    return {width, height, std::move(pixels)};
+    return Capture(width, height, std::move(pixels));
 }
 
-namespace {
-
-// raylib samples key and button states once a frame, so a press must outlast a few frames.
+// Frames counted from after the server has taken each event (awaitFrames syncs first), so that
+// none presented before it counts.
 template <typename SetDown>
-void holdDown(std::chrono::milliseconds hold, SetDown setDown) {
-    setDown(true);
-    pause(hold);
-    setDown(false);
-    pause(hold / 2);
+void XSession::tap(SetDown setDown) {
+    for (const bool down : {true, false}) {
+        setDown(down);
+        awaitFrames(framesHeld);
+    }
 }
-
-}  // namespace
 
 void XSession::tapKey(unsigned long keysym) {
-    holdDown(hold_, [&](bool down) { setKey(keysym, down); });
+    tap([&](bool down) { setKey(keysym, down); });
 }
 
 void XSession::tapKeyWith(unsigned long modifier, unsigned long keysym) {
@@ -165,9 +227,12 @@ void XSession::tapKeyWith(unsigned long modifier, unsigned long keysym) {
     setKey(modifier, false);
 }
 
-void XSession::setKey(unsigned long keysym, bool down) {
+Time XSession::setKey(unsigned long keysym, bool down) {
+    // The property change goes first in the same batch, so its time is the key's to the millisecond.
+    touchClock();
     XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, keysym), down ? True : False, 0);
     XFlush(display_);
+    return clockTouched();
 }
 
 void XSession::setButton(bool down) {
@@ -175,20 +240,17 @@ void XSession::setButton(bool down) {
     XFlush(display_);
 }
 
-void XSession::setHold(std::chrono::milliseconds hold) { hold_ = hold; }
-
 void XSession::movePointer(Window window, int x, int y) {
     int rootX = 0, rootY = 0;
     Window child = 0;
     XTranslateCoordinates(display_, window, DefaultRootWindow(display_), x, y, &rootX, &rootY, &child);
     XTestFakeMotionEvent(display_, DefaultScreen(display_), rootX, rootY, 0);
-    XFlush(display_);
-    pause(hold_ / 2);
+    awaitFrames(framesHeld);
 }
 
 void XSession::click(Window window, int x, int y) {
     movePointer(window, x, y);
-    holdDown(hold_, [&](bool down) { setButton(down); });
+    tap([&](bool down) { setButton(down); });
 }
 
 void XSession::resize(Window window, int width, int height) {
@@ -201,16 +263,16 @@ void XSession::focusElsewhere() {
     if (decoy_ == 0) {
         decoy_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 8, 8, 0, 0, 0);
         XMapWindow(display_, decoy_);
-        XSync(display_, False);
-        pause(hold_);
+        XSync(display_, False);  // no window manager: mapped once the server has the request
     }
     XSetInputFocus(display_, decoy_, RevertToParent, CurrentTime);
     XFlush(display_);
 }
 
 void XSession::focus(Window window) {
+    XRaiseWindow(display_, window);
     XSetInputFocus(display_, window, RevertToParent, CurrentTime);
-    XFlush(display_);
+    XSync(display_, False);
 }
 
 void XSession::requestClose(Window window) {
@@ -232,4 +294,19 @@ bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds t
         pause(std::chrono::milliseconds(20));
     }
     return condition();
+}
+
+void XSession::touchClock() {
+    XChangeProperty(display_, clockWindow_, clock_, XA_INTEGER, 32, PropModeReplace, nullptr, 0);
+}
+
+Time XSession::clockTouched() {
+    XEvent event;
+    XWindowEvent(display_, clockWindow_, PropertyChangeMask, &event);
+    return event.xproperty.time;
+}
+
+Time XSession::serverNow() {
+    touchClock();
+    return clockTouched();
 }

@@ -1,5 +1,7 @@
 // A test's side of the X connection: finds the program's window, reads its pixels and sends it
-// real input through XTest, as a player's keyboard and mouse would.
+// real input through XTest, as a player's keyboard and mouse would. Taps and waits are paced by
+// the frames the watched window presents, so that a slow frame neither drops a tap nor ends a
+// wait early; the wall clock only guards against a program that presents nothing any more.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -11,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/x_driver/presented_frames.h"
+
 struct Rgb {
     int r, g, b;
 };
@@ -21,7 +25,8 @@ public:
     Capture(int width, int height, std::vector<Rgb> pixels);
     int width() const { return width_; }
     int height() const { return height_; }
-    Rgb at(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
+    bool empty() const { return pixels_.empty(); }  // the window could not be read (off the screen)
+    Rgb at(int x, int y) const { return pixels_.at(static_cast<size_t>(y) * width_ + x); }
     // Pixels within tolerance of colour in the window rectangle [x0, x1) × [y0, y1).
     int countNear(int x0, int y0, int x1, int y1, Rgb colour, int tolerance) const;
     void saveAsPpm(const std::string& path) const;  // for a look at what a failing run saw
@@ -33,7 +38,8 @@ private:
 
 class XSession {
 public:
-    XSession();  // connects to $DISPLAY
+    // Connects to the display named, or to $DISPLAY; throws without DAMAGE.
+    explicit XSession(const std::string& displayName = {});
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
@@ -47,23 +53,51 @@ public:
     void screenSize(int& width, int& height);  // of the display; a window beyond it cannot be read whole
     Capture capture(Window window);
 
-    void tapKey(unsigned long keysym);                              // held 100 ms or the set hold, as raylib needs
+    // The window whose frames pace taps and waits from now on: the program's, once found.
+    void watchFrames(Window window);
+    // Until `frames` frames have been presented from now on; false when the guard ran out first.
+    bool awaitFrames(int frames);
+    // Polls the condition, after frames presented, until it holds or `programTime` of the
+    // program's own time has passed: the server's time between frames, each counted up to the
+    // quarter second the shell passes at most, so a stalled frame cannot use up the wait. A minute
+    // without any frame is taken for a hung program. Without a watched window, polls for
+    // `programTime` of wall time.
+    bool waitFor(const std::function<bool()>& condition,
+                 std::chrono::milliseconds programTime = std::chrono::seconds(10));
+    void letRun(std::chrono::milliseconds programTime);  // until that much of its time has passed
+
+    // raylib samples key and button states once a frame, so a tap stays down until the program
+    // has presented framesHeld frames after the press, and up as long after the release.
+    void tapKey(unsigned long keysym);
     void tapKeyWith(unsigned long modifier, unsigned long keysym);  // the key tapped while the modifier is held
-    void setKey(unsigned long keysym, bool down);                   // for holds and chords of the caller's own
-    void setButton(bool down);                                      // the left button, at the pointer
-    void setHold(std::chrono::milliseconds hold);                   // for taps and clicks; longer for a slow program
-    void movePointer(Window window, int x, int y);                  // window pixels
+    // For holds and chords of the caller's own; returns the server's time of the event.
+    Time setKey(unsigned long keysym, bool down);
+    void setButton(bool down);                      // the left button, at the pointer
+    void movePointer(Window window, int x, int y);  // window pixels, seen by a frame before it returns
     void click(Window window, int x, int y);
     void resize(Window window, int width, int height);
     void focusElsewhere();
-    void focus(Window window);
+    void focus(Window window);         // raised too, over anything of ours
     void requestClose(Window window);  // the desktop's polite close request
 
+    // The server's clock, read through a property change on a window of ours.
+    Time serverNow();
+
+    static constexpr int framesHeld = 2;
+
 private:
-    Display* display_{nullptr};
+    template <typename SetDown>
+    void tap(SetDown setDown);
+    void touchClock();    // a property change on our clock window, not yet sent
+    Time clockTouched();  // the server's time of that change, once it comes back
+
+    Display* display_;
+    std::optional<PresentedFrames> frames_;
+    Window clockWindow_ = 0;
+    Atom clock_ = 0;
     Window decoy_ = 0;  // a window of ours that can take the focus
-    std::chrono::milliseconds hold_{100};
 };
 
-// Polls until the condition holds or the time is up; true when it held.
+// Polls until the condition holds or the wall-clock time is up; true when it held. For waits
+// before there is a window to watch.
 bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout = std::chrono::seconds(10));

@@ -1,5 +1,6 @@
-// An X server of the test's own: Xvfb started with the options the test needs (for example one
-// without an extension), on whatever display number is free, and stopped with the test.
+// An X server of the caller's own: Xvfb started by scripts/xvfb.sh with the options the caller
+// needs (a screen of some size, or one without an extension), on whatever display number is
+// free, and stopped with the caller.
 #pragma once
 
 #include <sys/types.h>
@@ -17,8 +18,10 @@ public:
 
     // ":N" once the server is ready; nullopt when it could not be started.
     const std::optional<std::string>& name() const { return name_; }
+    const std::string& whyNotStarted() const { return why_; }
 
 private:
     pid_t pid_ = -1;
     std::optional<std::string> name_;
+    std::string why_;
 };
