@@ -1,9 +1,13 @@
 // The collection's frame rate beside the floor's, screen by screen. Both programs run on the
 // same cores, one at a time: the one not measured is stopped, and a game is paused with P
-// before its program is stopped, so that no game clock jumps.
+// before its program is stopped, so that no game clock jumps. On each screen the two take
+// short windows in quick alternation, pair after pair, the order changing every pair: this
+// machine's speed drifts by tens of per cent within seconds, and a pair taken close together
+// shares most of that drift, so that the pairs' ratios can be judged with a confidence bound.
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <string>
 
 #include "bench/pipeline/machine.h"
 #include "bench/pipeline/modes.h"
@@ -35,10 +39,11 @@ struct Series {
     }
 };
 
-// Real is the collection's, floor the floor's in the same turn; ratios of those pairs.
+// Real is the collection's, floor the floor's in the same pair; ratios of those pairs.
 struct ScreenFigures {
     Series real, floor;
     Spread fpsRatio, cpuRatio, residentRatio;
+    std::string loadAverage;  // while its pairs were taken
 };
 
 Sample measure(FrameWatch& watch, pid_t pid, const Options& options) {
@@ -72,8 +77,8 @@ public:
         return waitFor([&] { return screens_.showsMenu(); });
     }
 
-    // Measures the collection on the screen it shows and the floor in the same turn.
-    bool measureScreen(Screen screen, bool floorFirst, ScreenFigures& figures) {
+    // One pair on the screen the collection shows: the collection and the floor, one after the other.
+    bool measurePair(Screen screen, bool floorFirst, ScreenFigures& figures) {
         Sample real{}, floor{};
         if (!floorFirst) real = measure(watch_, real_.pid(), options_);
         if (isPlaying(screen) && !screens_.pause()) return false;
@@ -111,33 +116,46 @@ bool measured(const Options& options, Screen screen) {
     return false;
 }
 
-const char* verdict(bool fpsMet, bool cpuMet) {
+// A goal counts as met only when the worse end of the ratio's interval clears it.
+std::string verdict(const ScreenFigures& f) {
+    const auto fps = f.fpsRatio.interval();
+    const auto cpu = f.cpuRatio.interval();
+    if (!fps || !cpu) return "too few pairs for a verdict";
+    const bool fpsMet = fps->low >= fpsGoal;
+    const bool cpuMet = cpu->high <= cpuGoal;
     if (fpsMet && cpuMet) return "met";
-    if (fpsMet) return "CPU missed";
-    return cpuMet ? "fps missed" : "fps and CPU missed";
+    if (fpsMet) return "CPU not shown";
+    return cpuMet ? "fps not shown" : "fps and CPU not shown";
 }
 
 void printTable(const Options& options, const std::map<Screen, ScreenFigures>& figures) {
     std::printf(
-        "\n| screen | fps | floor fps | fps ratio | CPU ms/frame | floor CPU ms/frame | CPU ratio | RSS MiB | "
-        "floor RSS MiB | RSS ratio |%s goals |\n",
+        "\n| screen | fps | floor fps | fps ratio [95 %%] | CPU ms/frame | floor CPU ms/frame | CPU ratio [95 %%] | "
+        "RSS MiB | floor RSS MiB | RSS ratio |%s load average | goals |\n",
         options.serverPid ? " X server CPU ms/frame (collection / floor) |" : "");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|%s---|\n", options.serverPid ? "---|" : "");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|%s---|---|\n", options.serverPid ? "---|" : "");
     for (const auto& [screen, f] : figures) {
-        const bool fpsMet = f.fpsRatio.median() >= fpsGoal;
-        const bool cpuMet = f.cpuRatio.median() <= cpuGoal;
         std::string server;
         if (options.serverPid) server = " " + f.real.server.text(2) + " / " + f.floor.server.text(2) + " |";
-        std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |%s %s |\n", describe(screen).c_str(),
-                    f.real.fps.text(1).c_str(), f.floor.fps.text(1).c_str(), f.fpsRatio.text(2).c_str(),
-                    f.real.cpu.text(2).c_str(), f.floor.cpu.text(2).c_str(), f.cpuRatio.text(2).c_str(),
+        std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |%s %s | %s |\n", describe(screen).c_str(),
+                    f.real.fps.text(1).c_str(), f.floor.fps.text(1).c_str(), f.fpsRatio.intervalText(2).c_str(),
+                    f.real.cpu.text(2).c_str(), f.floor.cpu.text(2).c_str(), f.cpuRatio.intervalText(2).c_str(),
                     f.real.resident.text(1).c_str(), f.floor.resident.text(1).c_str(), f.residentRatio.text(2).c_str(),
-                    server.c_str(), verdict(fpsMet, cpuMet));
+                    server.c_str(),
+                    f.loadAverage.c_str(), verdict(f).c_str());
     }
     std::printf(
-        "\nMedian (smallest–largest) of %d turns of %.1f s each; ratios are the collection's over the floor's "
-        "in the same turn. Goals: fps ratio at least %.2f, CPU ratio at most %.2f.\n",
-        options.repetitions, options.seconds, fpsGoal, cpuGoal);
+        "\nPer screen %d pairs of %.1f s windows, the order changing every pair. fps and CPU: median "
+        "(smallest–largest) of the windows; ratios: the collection's over the floor's in the same pair, "
+        "median [95 %% interval of the median, from the sign test]. Load average: the 1-minute figure as "
+        "the screen's pairs began and ended. Goals: fps ratio at least %.2f and CPU ratio at most %.2f, "
+        "each met only when the interval's worse end clears it.\n",
+        options.pairs, options.seconds, fpsGoal, cpuGoal);
+}
+
+std::string oneMinuteLoad() {
+    const std::string all = loadAverage();
+    return all.substr(0, all.find(' '));
 }
 
 }  // namespace
@@ -146,29 +164,33 @@ int measureFrames(const Options& options) {
     FrameWatch watch;
     XSession session;
     std::map<Screen, ScreenFigures> figures;
-    for (int turn = 0; turn < options.repetitions; ++turn) {
-        std::printf("turn %d of %d, load average %s\n", turn + 1, options.repetitions, loadAverage().c_str());
-        std::fflush(stdout);
-        Turns turns(options, watch, session);
-        if (!turns.start()) {
-            std::fprintf(stderr, "pipeline: the programs did not start and show their first frames\n");
+    Turns turns(options, watch, session);
+    if (!turns.start()) {
+        std::fprintf(stderr, "pipeline: the programs did not start and show their first frames\n");
+        return 1;
+    }
+    for (Screen screen : allScreens) {
+        if (!turns.screens().advanceTo(screen)) {
+            std::fprintf(stderr, "pipeline: the collection did not reach the screen \"%s\"\n", describe(screen).c_str());
             return 1;
         }
-        for (Screen screen : allScreens) {
-            if (!turns.screens().advanceTo(screen)) {
-                std::fprintf(stderr, "pipeline: the collection did not reach the screen \"%s\"\n",
-                             describe(screen).c_str());
-                return 1;
+        if (measured(options, screen)) {
+            ScreenFigures& f = figures[screen];
+            const std::string loadBefore = oneMinuteLoad();
+            std::printf("%s: %d pairs, load average %s\n", describe(screen).c_str(), options.pairs,
+                        loadAverage().c_str());
+            std::fflush(stdout);
+            for (int pair = 0; pair < options.pairs; ++pair) {
+                if (!turns.measurePair(screen, pair % 2 == 1, f)) {
+                    std::fprintf(stderr, "pipeline: pausing or resuming \"%s\" failed\n", describe(screen).c_str());
+                    return 1;
+                }
             }
-            const bool last = screen == options.screens.back();
-            if (measured(options, screen) && !turns.measureScreen(screen, turn % 2 == 1, figures[screen])) {
-                std::fprintf(stderr, "pipeline: pausing or resuming \"%s\" failed\n", describe(screen).c_str());
-                return 1;
-            }
-            if (last) break;
+            f.loadAverage = loadBefore + " to " + oneMinuteLoad();
         }
-        turns.close();
+        if (screen == options.screens.back()) break;
     }
+    turns.close();
     printTable(options, figures);
     std::printf("load average at the end: %s\n", loadAverage().c_str());
     return 0;

@@ -1,7 +1,7 @@
 // The collection's real pipeline beside its floor, measured from outside on an X display.
-// Usage: pipeline_bench frames|latency|counting [--repetitions N] [--seconds S] [--presses N]
+// Usage: pipeline_bench frames|latency|counting [--repetitions N] [--pairs N] [--seconds S] [--presses N]
 //                       [--screens menu,snake,paused,gameover,tetromino,pills,bricks] [--server-pid PID]
-// frames: --repetitions turns of --seconds on each of --screens; latency: --repetitions start-ups
+// frames: --pairs pairs of --seconds windows on each of --screens; latency: --repetitions start-ups
 // and --presses key presses a turn; counting: --repetitions runs of --seconds.
 #include <cstdio>
 #include <cstdlib>
@@ -19,7 +19,7 @@ namespace {
 using pipeline::Screen;
 
 constexpr const char* usage =
-    "usage: pipeline_bench frames|latency|counting [--repetitions N] [--seconds S] [--presses N]\n"
+    "usage: pipeline_bench frames|latency|counting [--repetitions N] [--pairs N] [--seconds S] [--presses N]\n"
     "         [--screens menu,snake,paused,gameover,tetromino,pills,bricks] [--server-pid PID]\n";
 
 struct ScreenName {
@@ -64,6 +64,8 @@ pipeline::Options parse(int argc, char** argv) {
         const std::string value = argv[++i];
         if (flag == "--repetitions") {
             options.repetitions = std::stoi(value);
+        } else if (flag == "--pairs") {
+            options.pairs = std::stoi(value);
         } else if (flag == "--presses") {
             options.presses = std::stoi(value);
         } else if (flag == "--seconds") {
@@ -76,8 +78,9 @@ pipeline::Options parse(int argc, char** argv) {
             throw std::invalid_argument("unknown option " + flag);
         }
     }
-    if (options.repetitions < 1 || options.presses < 1 || options.seconds <= 0 || options.screens.empty())
-        throw std::invalid_argument("repetitions, presses, seconds and screens must not be empty or zero");
+    if (options.repetitions < 1 || options.pairs < 1 || options.presses < 1 || options.seconds <= 0 ||
+        options.screens.empty())
+        throw std::invalid_argument("repetitions, pairs, presses, seconds and screens must not be empty or zero");
     return options;
 }
 
