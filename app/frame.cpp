@@ -1,6 +1,5 @@
 #include "app/frame.h"
 
-#include "app/canvas.h"
 #include "app/letterbox.h"
 #include "app/screens.h"
 #include "app/window.h"
@@ -18,7 +17,7 @@ void runFrame(Shell& shell) {
 
     BeginTextureMode(shell.canvas);
     ClearBackground(RAYWHITE);
-    DrawRectangle(0, playfieldHeight, canvasWidth, statusBarHeight, BLACK);
+    drawStatusBar();
     runScreen(shell);
     if (IsKeyPressed(KEY_F)) shell.showFps = !shell.showFps;
     if (shell.showFps) DrawFPS(fpsCounterX, fpsCounterY);
