@@ -24,6 +24,9 @@ using Seconds = std::chrono::duration<double>;
 constexpr Seconds settle{0.4};  // after a change of screen or program, before counting
 constexpr double fpsGoal = 0.95;
 constexpr double cpuGoal = 1.05;
+// Pairs a screen is measured on before it is renewed: some 15 s of play, in which Tetromino Drop's
+// stack grows by three or four pieces, far from the top.
+constexpr int pairsBeforeRenewal = 8;
 
 struct Sample {
     double fps, cpuMsPerFrame, residentMiB, serverCpuMsPerFrame;
@@ -181,6 +184,10 @@ int measureFrames(const Options& options) {
                         loadAverage().c_str());
             std::fflush(stdout);
             for (int pair = 0; pair < options.pairs; ++pair) {
+                if (pair > 0 && pair % pairsBeforeRenewal == 0 && !turns.screens().renew(screen)) {
+                    std::fprintf(stderr, "pipeline: \"%s\" could not be renewed\n", describe(screen).c_str());
+                    return 1;
+                }
                 if (!turns.measurePair(screen, pair % 2 == 1, f)) {
                     std::fprintf(stderr, "pipeline: pausing or resuming \"%s\" failed\n", describe(screen).c_str());
                     return 1;
