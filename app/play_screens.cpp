@@ -1,6 +1,5 @@
 // The screens of a game under way: playing, paused and game over.
 #include <raylib.h>
-#include <rlgl.h>
 
 #include "app/centred_text.h"
 #include "app/screens.h"
@@ -38,9 +37,6 @@ void playingScreen(Shell& shell) {
 }
 
 void pausedScreen(Shell& shell) {
-    // A clear does not reach shapes still waiting in raylib's batch, such as the status bar.
-    rlDrawRenderBatchActive();
-    ClearBackground(DARKGRAY);
     drawCentredText(shellText::paused, RAYWHITE, 170, 32);
     drawCentredText(shellText::pausedHint, RAYWHITE, 202, 16);
     drawCentredText(shell.currentGame->pauseText(shell.currentGame->state), RAYWHITE, 218, 16);
