@@ -67,6 +67,7 @@ struct Scene {
     const char* name;
     std::function<void(Collection&)> play;  // ends with the frame whose canvas is compared
 };
+void PrintTo(const Scene& scene, std::ostream* out) { *out << scene.name; }
 
 const Scene scenes[] = {
     {"menu", [](Collection& c) { c.frame(); }},
