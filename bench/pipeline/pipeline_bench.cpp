@@ -1,8 +1,10 @@
 // The collection's real pipeline beside its floor, measured from outside on an X display.
 // Usage: pipeline_bench frames|latency|counting [--repetitions N] [--pairs N] [--seconds S] [--presses N]
 //                       [--screens menu,snake,paused,gameover,tetromino,pills,bricks] [--server-pid PID]
+//                       [--program PATH]
 // frames: --pairs pairs of --seconds windows on each of --screens; latency: --repetitions start-ups
-// and --presses key presses a turn; counting: --repetitions runs of --seconds.
+// and --presses key presses a turn; counting: --repetitions runs of --seconds. --program measures
+// another build of the collection, an earlier one for instance, instead of the one built beside it.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,7 +22,7 @@ using pipeline::Screen;
 
 constexpr const char* usage =
     "usage: pipeline_bench frames|latency|counting [--repetitions N] [--pairs N] [--seconds S] [--presses N]\n"
-    "         [--screens menu,snake,paused,gameover,tetromino,pills,bricks] [--server-pid PID]\n";
+    "         [--screens menu,snake,paused,gameover,tetromino,pills,bricks] [--server-pid PID] [--program PATH]\n";
 
 struct ScreenName {
     const char* name;
@@ -72,6 +74,8 @@ pipeline::Options parse(int argc, char** argv) {
             options.seconds = std::stod(value);
         } else if (flag == "--screens") {
             options.screens = parseScreens(value);
+        } else if (flag == "--program") {
+            options.program = value;
         } else if (flag == "--server-pid") {
             options.serverPid = static_cast<pid_t>(std::stol(value));
         } else {
