@@ -127,8 +127,8 @@ std::string verdict(const ScreenFigures& f) {
     const bool fpsMet = fps->low >= fpsGoal;
     const bool cpuMet = cpu->high <= cpuGoal;
     if (fpsMet && cpuMet) return "met";
-    if (fpsMet) return "CPU not shown";
-    return cpuMet ? "fps not shown" : "fps and CPU not shown";
+    if (fpsMet) return "fps met, CPU not shown";
+    return cpuMet ? "CPU met, fps not shown" : "neither shown";
 }
 
 void printTable(const Options& options, const std::map<Screen, ScreenFigures>& figures) {
