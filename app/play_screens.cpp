@@ -36,6 +36,8 @@ void playingScreen(Shell& shell) {
     game.draw(game.state);
 }
 
+// Grey all over, the status bar's place included: the frame clears the canvas so, and no bar is
+// drawn first only to be cleared away again.
 void pausedScreen(Shell& shell) {
     drawCentredText(shellText::paused, RAYWHITE, 170, 32);
     drawCentredText(shellText::pausedHint, RAYWHITE, 202, 16);
