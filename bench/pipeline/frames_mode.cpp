@@ -119,16 +119,19 @@ bool measured(const Options& options, Screen screen) {
     return false;
 }
 
-// A goal counts as met only when the worse end of the ratio's interval clears it.
+// A goal counts as met only when the worse end of the ratio's interval clears it, and as missed
+// only when its better end does not; in between the run has not told.
+const char* judged(bool worseEndClears, bool betterEndClears) {
+    return worseEndClears ? "met" : betterEndClears ? "open" : "missed";
+}
+
 std::string verdict(const ScreenFigures& f) {
     const auto fps = f.fpsRatio.interval();
     const auto cpu = f.cpuRatio.interval();
     if (!fps || !cpu) return "too few pairs for a verdict";
-    const bool fpsMet = fps->low >= fpsGoal;
-    const bool cpuMet = cpu->high <= cpuGoal;
-    if (fpsMet && cpuMet) return "met";
-    if (fpsMet) return "fps met, CPU not shown";
-    return cpuMet ? "CPU met, fps not shown" : "neither shown";
+    if (fps->low >= fpsGoal && cpu->high <= cpuGoal) return "met";
+    return std::string("fps ") + judged(fps->low >= fpsGoal, fps->high >= fpsGoal) + ", CPU " +
+           judged(cpu->high <= cpuGoal, cpu->low <= cpuGoal);
 }
 
 void printTable(const Options& options, const std::map<Screen, ScreenFigures>& figures) {
@@ -152,7 +155,8 @@ void printTable(const Options& options, const std::map<Screen, ScreenFigures>& f
         "(smallest–largest) of the windows; ratios: the collection's over the floor's in the same pair, "
         "median [95 %% interval of the median, from the sign test]. Load average: the 1-minute figure as "
         "the screen's pairs began and ended. Goals: fps ratio at least %.2f and CPU ratio at most %.2f, "
-        "each met only when the interval's worse end clears it.\n",
+        "each met only when the interval's worse end clears it, missed only when its better end does not, "
+        "open otherwise.\n",
         options.pairs, options.seconds, fpsGoal, cpuGoal);
 }
 
