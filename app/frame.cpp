@@ -1,6 +1,5 @@
 #include "app/frame.h"
 
-#include "app/canvas.h"
 #include "app/letterbox.h"
 #include "app/screens.h"
 #include "app/window.h"
@@ -10,6 +9,17 @@ namespace {
 constexpr int fpsCounterX = 16;
 constexpr int fpsCounterY = 0;
 
+// The pause screen is grey all over, its status bar included; a game's playfield may have a
+// colour of its own. Cleared so at once, neither is painted over a clear of another colour.
+void clearCanvas(const Shell& shell) {
+    if (shell.screen == ScreenState::Paused) {
+        ClearBackground(pausedBackground);
+        return;
+    }
+    ClearBackground(shell.screen == ScreenState::Playing ? shell.currentGame->background : RAYWHITE);
+    drawStatusBar();
+}
+
 }  // namespace
 
 void runFrame(Shell& shell) {
@@ -17,8 +27,7 @@ void runFrame(Shell& shell) {
     mapMouseToCanvas(letterbox());
 
     BeginTextureMode(shell.canvas);
-    ClearBackground(RAYWHITE);
-    DrawRectangle(0, playfieldHeight, canvasWidth, statusBarHeight, BLACK);
+    clearCanvas(shell);
     runScreen(shell);
     if (IsKeyPressed(KEY_F)) shell.showFps = !shell.showFps;
     if (shell.showFps) DrawFPS(fpsCounterX, fpsCounterY);

@@ -1,6 +1,5 @@
 // The screens of a game under way: playing, paused and game over.
 #include <raylib.h>
-#include <rlgl.h>
 
 #include "app/centred_text.h"
 #include "app/screens.h"
@@ -38,10 +37,9 @@ void playingScreen(Shell& shell) {
     game.draw(game.state);
 }
 
+// Grey all over, the status bar's place included: the frame clears the canvas so, and no bar is
+// drawn first only to be cleared away again.
 void pausedScreen(Shell& shell) {
-    // A clear does not reach shapes still waiting in raylib's batch, such as the status bar.
-    rlDrawRenderBatchActive();
-    ClearBackground(DARKGRAY);
     drawCentredText(shellText::paused, RAYWHITE, 170, 32);
     drawCentredText(shellText::pausedHint, RAYWHITE, 202, 16);
     drawCentredText(shell.currentGame->pauseText(shell.currentGame->state), RAYWHITE, 218, 16);

@@ -1,5 +1,6 @@
 // The four screen handlers. Each runs once per frame inside the canvas's texture mode, after
-// the canvas has been cleared and given its status bar, and may decide the next screen.
+// the canvas has been cleared and given its status bar (the pause screen: cleared grey all over),
+// and may decide the next screen.
 #pragma once
 
 #include "app/shell.h"
@@ -11,3 +12,6 @@ void gameOverScreen(Shell& shell);
 
 // The handler of the current screen state.
 void runScreen(Shell& shell);
+
+// The whole canvas of the pause screen, which the frame clears to it.
+inline constexpr Color pausedBackground = DARKGRAY;

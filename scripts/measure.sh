@@ -3,7 +3,8 @@
 # it ran on. Builds what is missing first (Release, in build/bench).
 # Usage: scripts/measure.sh cost|pipeline|latency [OPTION...]
 #   cost      what the system's own code costs a frame (options go to Google Benchmark)
-#   pipeline  frames per second, CPU per frame and memory of every screen beside the bare floor
+#   pipeline  frames per second, CPU per frame and memory of every screen beside the bare floor, in
+#             alternating pairs (options --pairs N, default 20, and --seconds S, default 1)
 #   latency   start-up and key latency beside the floor
 # CORES=LIST (taskset's form, e.g. 4-7) pins everything the measurement starts; the default is
 # the last four cores. Starts its own Xvfb, on the same cores, when no display is set.
@@ -12,7 +13,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 what=${1:-}
 case "$what" in
   cost | pipeline | latency) shift ;;
-  *) sed -n '2,10p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//' >&2; exit 2 ;;
+  *) sed -n '2,11p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//' >&2; exit 2 ;;
 esac
 
 build_dir="$root/build/bench"
@@ -26,6 +27,7 @@ online=$(nproc --all)
 cores=${CORES:-$((online > 4 ? online - 4 : 0))-$((online - 1))}
 first_core=${cores%%[-,]*}
 
+echo "command: scripts/measure.sh $what $*"
 echo "machine: $(lscpu | sed -n 's/^Model name: *//p' | head -n 1), $online cores, $(uname -sr)"
 echo "Mesa: $(dpkg-query -W -f='${Version}' libgl1-mesa-dri 2>/dev/null || echo unknown)"
 echo "pinned to cores: $([ "$what" = cost ] && echo "$first_core" || echo "$cores")"

@@ -1,6 +1,7 @@
 // The floor under the collection's frame: a bare raylib program with the same window (size,
 // flags, minimum size, frame rate) and the same canvas (size, filter, wrap, letterboxed
-// presentation), whose canvas holds nothing but its clear. Down changes the clear's colour, so
+// presentation), whose canvas holds what every screen of the collection draws at least: the
+// clear and the black status bar over it. Down changes the clear's colour, so
 // that key latency can be measured on it as on the menu. On leaving it prints how many frames it
 // presented.
 #include <raylib.h>
@@ -20,6 +21,7 @@ int main() {
         if (IsKeyPressed(KEY_DOWN)) marked = !marked;
         BeginTextureMode(canvas);
         ClearBackground(marked ? DARKPURPLE : RAYWHITE);
+        drawStatusBar();
         EndTextureMode();
         presentCanvas(canvas);
         ++frames;

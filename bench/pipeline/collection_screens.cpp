@@ -119,15 +119,24 @@ bool CollectionScreens::advanceTo(Screen screen) {
             // Straight ahead to the left until it runs into a wall or an obstacle.
             return tap(XK_p, showsSnake) && tap(XK_Left, &CanvasShot::showsGameOver);
         case Screen::Tetromino:
-            if (!leaveResult() || !start(1, showsTetromino)) return false;
-            for (int drop = 0; drop <= hardDrops; ++drop) keys_.tapKey(XK_space);  // the first one starts
-            return waitFor([&] { return showsStackedBlocks(look()); }, std::chrono::seconds(10));
+            return leaveResult() && startTetromino();
         case Screen::Pills:
             return tap(XK_Escape, &CanvasShot::showsMenu) && start(2, showsPills);
         case Screen::Bricks:
             return tap(XK_Escape, &CanvasShot::showsMenu) && start(3, showsBricks) && tap(XK_space, ballInFlight);
     }
     return false;
+}
+
+bool CollectionScreens::startTetromino() {
+    if (!start(1, showsTetromino)) return false;
+    for (int drop = 0; drop <= hardDrops; ++drop) keys_.tapKey(XK_space);  // the first one starts
+    return waitFor([&] { return showsStackedBlocks(look()); }, std::chrono::seconds(10));
+}
+
+bool CollectionScreens::renew(Screen screen) {
+    if (screen != Screen::Tetromino) return true;
+    return tap(XK_Escape, &CanvasShot::showsMenu) && startTetromino();
 }
 
 bool CollectionScreens::pause() { return tap(XK_p, &CanvasShot::showsPause); }

@@ -26,6 +26,9 @@ public:
     bool showsMenu();
     // Brings the program from the screen before `screen` in allScreens to `screen`.
     bool advanceTo(Screen screen);
+    // The screen as it was first reached, should play have changed it: Tetromino Drop's stack, which
+    // grows under gravity by a piece every few seconds played, started again before it reaches the top.
+    bool renew(Screen screen);
     // A playing screen paused with P, so that its clock stands still, and back again.
     bool pause();
     bool resume();
@@ -43,6 +46,7 @@ private:
     bool select(int entry);
     bool start(int entry, const Sight& shown);
     bool leaveResult();
+    bool startTetromino();  // from the menu, with a few pieces dropped
 
     XSession& keys_;    // sends to the focused window
     FrameWatch& eyes_;  // reads the watched one

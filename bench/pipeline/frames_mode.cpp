@@ -1,10 +1,13 @@
 // The collection's frame rate beside the floor's, screen by screen. Both programs run on the
 // same cores, one at a time: the one not measured is stopped, and a game is paused with P
-// before its program is stopped, so that no game clock jumps.
-#include <algorithm>
+// before its program is stopped, so that no game clock jumps. On each screen the two take
+// short windows in quick alternation, pair after pair, the order changing every pair: this
+// machine's speed drifts by tens of per cent within seconds, and a pair taken close together
+// shares most of that drift, so that the pairs' ratios can be judged with a confidence bound.
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <string>
 
 #include "bench/pipeline/machine.h"
 #include "bench/pipeline/modes.h"
@@ -21,6 +24,9 @@ using Seconds = std::chrono::duration<double>;
 constexpr Seconds settle{0.4};  // after a change of screen or program, before counting
 constexpr double fpsGoal = 0.95;
 constexpr double cpuGoal = 1.05;
+// Pairs a screen is measured on before it is renewed: some 15 s of play, in which Tetromino Drop's
+// stack grows by three or four pieces, far from the top.
+constexpr int pairsBeforeRenewal = 8;
 
 struct Sample {
     double fps, cpuMsPerFrame, residentMiB, serverCpuMsPerFrame;
@@ -36,10 +42,11 @@ struct Series {
     }
 };
 
-// Real is the collection's, floor the floor's in the same turn; ratios of those pairs.
+// Real is the collection's, floor the floor's in the same pair; ratios of those pairs.
 struct ScreenFigures {
     Series real, floor;
     Spread fpsRatio, cpuRatio, residentRatio;
+    std::string loadAverage;  // while its pairs were taken
 };
 
 Sample measure(FrameWatch& watch, pid_t pid, const Options& options) {
@@ -73,8 +80,8 @@ public:
         return waitFor([&] { return screens_.showsMenu(); });
     }
 
-    // Measures the collection on the screen it shows and the floor in the same turn.
-    bool measureScreen(Screen screen, bool floorFirst, ScreenFigures& figures) {
+    // One pair on the screen the collection shows: the collection and the floor, one after the other.
+    bool measurePair(Screen screen, bool floorFirst, ScreenFigures& figures) {
         Sample real{}, floor{};
         if (!floorFirst) real = measure(watch_, real_.pid(), options_);
         if (isPlaying(screen) && !screens_.pause()) return false;
@@ -107,36 +114,55 @@ private:
 };
 
 bool measured(const Options& options, Screen screen) {
-    return std::ranges::find(options.screens, screen) != options.screens.end();
+    for (Screen s : options.screens)
+        if (s == screen) return true;
+    return false;
 }
 
-const char* verdict(bool fpsMet, bool cpuMet) {
-    if (fpsMet && cpuMet) return "met";
-    if (fpsMet) return "CPU missed";
-    return cpuMet ? "fps missed" : "fps and CPU missed";
+// A goal counts as met only when the worse end of the ratio's interval clears it, and as missed
+// only when its better end does not; in between the run has not told.
+const char* judged(bool worseEndClears, bool betterEndClears) {
+    return worseEndClears ? "met" : betterEndClears ? "open" : "missed";
+}
+
+std::string verdict(const ScreenFigures& f) {
+    const auto fps = f.fpsRatio.interval();
+    const auto cpu = f.cpuRatio.interval();
+    if (!fps || !cpu) return "too few pairs for a verdict";
+    if (fps->low >= fpsGoal && cpu->high <= cpuGoal) return "met";
+    return std::string("fps ") + judged(fps->low >= fpsGoal, fps->high >= fpsGoal) + ", CPU " +
+           judged(cpu->high <= cpuGoal, cpu->low <= cpuGoal);
 }
 
 void printTable(const Options& options, const std::map<Screen, ScreenFigures>& figures) {
     std::printf(
-        "\n| screen | fps | floor fps | fps ratio | CPU ms/frame | floor CPU ms/frame | CPU ratio | RSS MiB | "
-        "floor RSS MiB | RSS ratio |%s goals |\n",
+        "\n| screen | fps | floor fps | fps ratio [95 %%] | CPU ms/frame | floor CPU ms/frame | CPU ratio [95 %%] | "
+        "RSS MiB | floor RSS MiB | RSS ratio |%s load average | goals |\n",
         options.serverPid ? " X server CPU ms/frame (collection / floor) |" : "");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|%s---|\n", options.serverPid ? "---|" : "");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|%s---|---|\n", options.serverPid ? "---|" : "");
     for (const auto& [screen, f] : figures) {
-        const bool fpsMet = f.fpsRatio.median() >= fpsGoal;
-        const bool cpuMet = f.cpuRatio.median() <= cpuGoal;
         std::string server;
         if (options.serverPid) server = " " + f.real.server.text(2) + " / " + f.floor.server.text(2) + " |";
-        std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |%s %s |\n", describe(screen).c_str(),
-                    f.real.fps.text(1).c_str(), f.floor.fps.text(1).c_str(), f.fpsRatio.text(2).c_str(),
-                    f.real.cpu.text(2).c_str(), f.floor.cpu.text(2).c_str(), f.cpuRatio.text(2).c_str(),
+        std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |%s %s | %s |\n", describe(screen).c_str(),
+                    f.real.fps.text(1).c_str(), f.floor.fps.text(1).c_str(), f.fpsRatio.intervalText(2).c_str(),
+                    f.real.cpu.text(2).c_str(), f.floor.cpu.text(2).c_str(), f.cpuRatio.intervalText(2).c_str(),
                     f.real.resident.text(1).c_str(), f.floor.resident.text(1).c_str(), f.residentRatio.text(2).c_str(),
-                    server.c_str(), verdict(fpsMet, cpuMet));
+                    server.c_str(),
+                    f.loadAverage.c_str(), verdict(f).c_str());
     }
     std::printf(
-        "\nMedian (smallest–largest) of %d turns of %.1f s each; ratios are the collection's over the floor's "
-        "in the same turn. Goals: fps ratio at least %.2f, CPU ratio at most %.2f.\n",
-        options.repetitions, options.seconds, fpsGoal, cpuGoal);
+        "\nPer screen %d pairs of %.1f s windows, the order changing every pair. fps and CPU: median "
+        "(smallest–largest) of the windows; ratios: the collection's over the floor's in the same pair, "
+        "median [95 %% interval of the median, from the sign test]. Load average: the 1-minute figure as "
+        "the screen's pairs began and ended. Goals: fps ratio at least %.2f and CPU ratio at most %.2f, "
+        "each met only when the interval's worse end clears it, missed only when its better end does not, "
+        "open otherwise.\n",
+        options.pairs, options.seconds, fpsGoal, cpuGoal);
+}
+
+std::string oneMinuteLoad() {
+    const std::string all = loadAverage();
+    return all.substr(0, all.find(' '));
 }
 
 }  // namespace
@@ -145,29 +171,37 @@ int measureFrames(const Options& options) {
     FrameWatch watch;
     XSession session;
     std::map<Screen, ScreenFigures> figures;
-    for (int turn = 0; turn < options.repetitions; ++turn) {
-        std::printf("turn %d of %d, load average %s\n", turn + 1, options.repetitions, loadAverage().c_str());
-        std::fflush(stdout);
-        Turns turns(options, watch, session);
-        if (!turns.start()) {
-            std::fprintf(stderr, "pipeline: the programs did not start and show their first frames\n");
+    Turns turns(options, watch, session);
+    if (!turns.start()) {
+        std::fprintf(stderr, "pipeline: the programs did not start and show their first frames\n");
+        return 1;
+    }
+    for (Screen screen : allScreens) {
+        if (!turns.screens().advanceTo(screen)) {
+            std::fprintf(stderr, "pipeline: the collection did not reach the screen \"%s\"\n", describe(screen).c_str());
             return 1;
         }
-        for (Screen screen : allScreens) {
-            if (!turns.screens().advanceTo(screen)) {
-                std::fprintf(stderr, "pipeline: the collection did not reach the screen \"%s\"\n",
-                             describe(screen).c_str());
-                return 1;
+        if (measured(options, screen)) {
+            ScreenFigures& f = figures[screen];
+            const std::string loadBefore = oneMinuteLoad();
+            std::printf("%s: %d pairs, load average %s\n", describe(screen).c_str(), options.pairs,
+                        loadAverage().c_str());
+            std::fflush(stdout);
+            for (int pair = 0; pair < options.pairs; ++pair) {
+                if (pair > 0 && pair % pairsBeforeRenewal == 0 && !turns.screens().renew(screen)) {
+                    std::fprintf(stderr, "pipeline: \"%s\" could not be renewed\n", describe(screen).c_str());
+                    return 1;
+                }
+                if (!turns.measurePair(screen, pair % 2 == 1, f)) {
+                    std::fprintf(stderr, "pipeline: pausing or resuming \"%s\" failed\n", describe(screen).c_str());
+                    return 1;
+                }
             }
-            const bool last = screen == options.screens.back();
-            if (measured(options, screen) && !turns.measureScreen(screen, turn % 2 == 1, figures[screen])) {
-                std::fprintf(stderr, "pipeline: pausing or resuming \"%s\" failed\n", describe(screen).c_str());
-                return 1;
-            }
-            if (last) break;
+            f.loadAverage = loadBefore + " to " + oneMinuteLoad();
         }
-        turns.close();
+        if (screen == options.screens.back()) break;
     }
+    turns.close();
     printTable(options, figures);
     std::printf("load average at the end: %s\n", loadAverage().c_str());
     return 0;

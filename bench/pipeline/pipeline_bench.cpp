@@ -1,8 +1,10 @@
 // The collection's real pipeline beside its floor, measured from outside on an X display.
-// Usage: pipeline_bench frames|latency|counting [--repetitions N] [--seconds S] [--presses N]
+// Usage: pipeline_bench frames|latency|counting [--repetitions N] [--pairs N] [--seconds S] [--presses N]
 //                       [--screens menu,snake,paused,gameover,tetromino,pills,bricks] [--server-pid PID]
-// frames: --repetitions turns of --seconds on each of --screens; latency: --repetitions start-ups
-// and --presses key presses a turn; counting: --repetitions runs of --seconds.
+//                       [--program PATH]
+// frames: --pairs pairs of --seconds windows on each of --screens; latency: --repetitions start-ups
+// and --presses key presses a turn; counting: --repetitions runs of --seconds. --program measures
+// another build of the collection, an earlier one for instance, instead of the one built beside it.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,8 +21,8 @@ namespace {
 using pipeline::Screen;
 
 constexpr const char* usage =
-    "usage: pipeline_bench frames|latency|counting [--repetitions N] [--seconds S] [--presses N]\n"
-    "         [--screens menu,snake,paused,gameover,tetromino,pills,bricks] [--server-pid PID]\n";
+    "usage: pipeline_bench frames|latency|counting [--repetitions N] [--pairs N] [--seconds S] [--presses N]\n"
+    "         [--screens menu,snake,paused,gameover,tetromino,pills,bricks] [--server-pid PID] [--program PATH]\n";
 
 struct ScreenName {
     const char* name;
@@ -64,20 +66,25 @@ pipeline::Options parse(int argc, char** argv) {
         const std::string value = argv[++i];
         if (flag == "--repetitions") {
             options.repetitions = std::stoi(value);
+        } else if (flag == "--pairs") {
+            options.pairs = std::stoi(value);
         } else if (flag == "--presses") {
             options.presses = std::stoi(value);
         } else if (flag == "--seconds") {
             options.seconds = std::stod(value);
         } else if (flag == "--screens") {
             options.screens = parseScreens(value);
+        } else if (flag == "--program") {
+            options.program = value;
         } else if (flag == "--server-pid") {
             options.serverPid = static_cast<pid_t>(std::stol(value));
         } else {
             throw std::invalid_argument("unknown option " + flag);
         }
     }
-    if (options.repetitions < 1 || options.presses < 1 || options.seconds <= 0 || options.screens.empty())
-        throw std::invalid_argument("repetitions, presses, seconds and screens must not be empty or zero");
+    if (options.repetitions < 1 || options.pairs < 1 || options.presses < 1 || options.seconds <= 0 ||
+        options.screens.empty())
+        throw std::invalid_argument("repetitions, pairs, presses, seconds and screens must not be empty or zero");
     return options;
 }
 

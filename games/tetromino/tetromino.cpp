@@ -233,7 +233,8 @@ bool update(TetrominoState& state) {
 }
 
 GameModule module(TetrominoState& state) {
-    return makeGameModule<TetrominoState, start, update, draw, pauseText, gameOverText>("Tetromino Drop", state);
+    return makeGameModule<TetrominoState, start, update, draw, pauseText, gameOverText>("Tetromino Drop", state,
+                                                                                      playfieldColour);
 }
 
 }  // namespace tetromino

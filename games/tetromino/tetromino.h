@@ -23,6 +23,9 @@ inline constexpr int16_t boardRightCell = boardLeftCell + boardColumns - 1;
 inline constexpr int16_t boardTopCell = 6;
 inline constexpr int16_t boardBottomCell = boardTopCell + boardRows - 1;
 inline constexpr uint16_t fullRow = 0x3FF;
+// The shell clears the canvas to it while the game plays (the module's background): draw paints
+// the board and pieces on it, and no playfield of its own.
+inline constexpr Color playfieldColour = DARKGRAY;
 
 // One row of a piece's 4 by 4 box: 8 (bit 3) is box column 0, the leftmost; 1 is column 3.
 using RowMask = uint8_t;

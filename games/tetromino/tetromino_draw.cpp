@@ -1,7 +1,9 @@
-// What Tetromino Drop shows: the playfield, the board, the pieces, the preview and its texts.
+// What Tetromino Drop shows: the board on its playfield, the pieces, the preview and its texts.
+// The playfield is the canvas's clear, in the colour the module declares (playfieldColour): a
+// rectangle of it over a clear of another colour repainted the whole playfield, three quarters
+// of the pixels a frame covers, for the same picture.
 #include <raylib.h>
 
-#include "app/canvas.h"
 #include "app/centred_text.h"
 #include "games/tetromino/tetromino.h"
 
@@ -14,7 +16,6 @@ constexpr float previewY = 16;
 constexpr char statusFormat[] = "Time: %.1f   Points: %i   Rows: %i";
 constexpr auto pauseFormat = withKeysHelp(statusFormat, "[A] / [D]: Turn\n[Arrows]: Move\n[Space]: Drop");
 
-constexpr Color playfieldColour = DARKGRAY;
 constexpr Color boardColour = RAYWHITE;
 constexpr Color blockColour = DARKPURPLE;  // locked blocks and the preview
 constexpr Color pieceColour = PURPLE;
@@ -52,7 +53,6 @@ void drawPiece(const PieceShape& shape, uint64_t rotation, Color colour, float p
 }
 
 void draw(const TetrominoState& state) {
-    DrawRectangle(0, 0, canvasWidth, playfieldHeight, playfieldColour);
     DrawRectangle(boardLeftCell * cellSize, boardTopCell * cellSize, boardColumns * cellSize, boardRows * cellSize,
                   boardColour);
     drawLockedBlocks(state.board);

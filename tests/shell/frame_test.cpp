@@ -64,6 +64,35 @@ TEST_F(Frame, DrawsTheCanvasThenPresentsItLetterboxed) {
     EXPECT_FALSE(shell.quitRequested);
 }
 
+// The canvas's clear comes from the screen the frame starts on: a playing game's declared
+// background, the pause screen's grey all over with no status bar, RAYWHITE otherwise.
+TEST_F(Frame, ClearsTheCanvasInTheColourOfItsScreen) {
+    struct Case {
+        ScreenState screen;
+        Color clear;
+        bool statusBar;
+    };
+    const Case cases[] = {{ScreenState::Menu, RAYWHITE, true},
+                          {ScreenState::Playing, DARKPURPLE, true},
+                          {ScreenState::Paused, DARKGRAY, false},
+                          {ScreenState::GameOver, RAYWHITE, true}};
+    for (const Case& c : cases) {
+        SetUp();
+        shell.gameTable[1].background = DARKPURPLE;
+        shell.currentGame = &shell.gameTable[1];
+        shell.screen = c.screen;
+        frame();
+        const auto& log = standIn::log();
+        ASSERT_GE(log.size(), 5u);
+        ASSERT_EQ(log[2].call, Call::BeginTextureMode);
+        EXPECT_EQ(log[3].call, Call::ClearBackground);
+        EXPECT_EQ(log[3].colour, c.clear) << static_cast<int>(c.screen);
+        const bool bar = log[4].call == Call::DrawRectangle && log[4].rect == Rectangle{0, 512, 512, 32};
+        EXPECT_EQ(bar, c.statusBar) << static_cast<int>(c.screen);
+        EXPECT_EQ(standIn::callsOf(Call::ClearBackground).size(), 2u) << "the canvas's and the window's only";
+    }
+}
+
 TEST_F(Frame, CloseRequestEndsTheLoopAfterACompleteFrame) {
     shell.screen = ScreenState::Playing;
     shell.currentGame = shell.gameTable.data();

@@ -133,15 +133,12 @@ TEST_F(PlayScreens, AFrameLongerThanAQuarterSecondPausesWithoutUpdating) {
     }
 }
 
-TEST_F(PlayScreens, PausedShowsGreyScreenAndTextsWithoutUpdating) {
+// The grey comes from the frame's clear (frame_test.cpp): the handler draws its texts only.
+TEST_F(PlayScreens, PausedShowsItsTextsWithoutUpdating) {
     frame(ScreenState::Paused);
     EXPECT_EQ(journal(), Journal{"pauseText 1"});
     EXPECT_EQ(shell.screen, ScreenState::Paused);
-    const auto& log = standIn::log();
-    ASSERT_GE(log.size(), 5u);
-    EXPECT_EQ(log[0].call, Call::rlDrawRenderBatchActive) << "the status bar is drawn before the clear";
-    EXPECT_EQ(log[1].call, Call::ClearBackground);
-    EXPECT_EQ(log[1].colour, colourDarkgray);
+    EXPECT_EQ(standIn::log().size(), 3u);
     expectTexts({{"PAUSED", 170, 32}, {"[P] or [ESC] Resume", 202, 16}, {"paused text", 218, 16}}, colourRaywhite);
 }
 

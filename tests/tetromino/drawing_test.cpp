@@ -32,7 +32,12 @@ std::vector<Drawn> shapesDrawn() {
 Drawn block(float x, float y) { return {Call::DrawRectangle, {x, y, 16, 16}, colourDarkpurple}; }
 Drawn cell(float x, float y, Color colour) { return {Call::DrawRectangleRec, {x, y, 16, 16}, colour}; }
 
-TEST_F(TetrominoGame, DrawPaintsPlayfieldBoardBlocksPieceAndPreviewInThatOrder) {
+// The playfield is the shell's clear in the colour the module declares.
+TEST_F(TetrominoGame, TheModuleDeclaresThePlayfieldGreyAsItsBackground) {
+    EXPECT_EQ(module(state).background, colourDarkgray);
+}
+
+TEST_F(TetrominoGame, DrawPaintsBoardBlocksPieceAndPreviewInThatOrder) {
     state.started = false;
     place(T, 0, 15, 4);
     state.nextShape = pieceShapes[I];
@@ -42,7 +47,6 @@ TEST_F(TetrominoGame, DrawPaintsPlayfieldBoardBlocksPieceAndPreviewInThatOrder) 
     draw(state);
 
     const std::vector<Drawn> expected{
-        {Call::DrawRectangle, {0, 0, 512, 512}, colourDarkgray},
         {Call::DrawRectangle, {176, 96, 160, 288}, colourRaywhite},
         block(240, 352),
         block(176, 368),
@@ -69,11 +73,11 @@ TEST_F(TetrominoGame, TheFallingPieceIsDrawnUnclippedAndThePreviewCoversIt) {
     standIn::clearLog();
     draw(state);
     const std::vector<Drawn> drawn = shapesDrawn();
-    ASSERT_EQ(drawn.size(), 2u + 4 + 4);
-    const std::vector<Drawn> piece(drawn.begin() + 2, drawn.begin() + 6);
+    ASSERT_EQ(drawn.size(), 1u + 4 + 4);
+    const std::vector<Drawn> piece(drawn.begin() + 1, drawn.begin() + 5);
     EXPECT_EQ(piece, (std::vector<Drawn>{cell(256, 16, colourPurple), cell(256, 32, colourPurple),
                                          cell(256, 48, colourPurple), cell(256, 64, colourPurple)}));
-    const std::vector<Drawn> preview(drawn.begin() + 6, drawn.end());
+    const std::vector<Drawn> preview(drawn.begin() + 5, drawn.end());
     EXPECT_EQ(preview, (std::vector<Drawn>{cell(240, 48, colourDarkpurple), cell(256, 48, colourDarkpurple),
                                            cell(272, 48, colourDarkpurple), cell(240, 64, colourDarkpurple)}));
 }
