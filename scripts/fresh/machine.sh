@@ -78,7 +78,7 @@ mounts() {
   ln -s /proc/self/fd/0 "$system/dev/stdin"
   ln -s /proc/self/fd/1 "$system/dev/stdout"
   ln -s /proc/self/fd/2 "$system/dev/stderr"
-  findmnt -R -o TARGET,FSTYPE "$system"
+  awk -v s="$system" 'index($5, s "/") == 1 { print "mounted:", $9, "on", $5 }' /proc/self/mountinfo
 }
 
 # What makes it a machine someone logs into: the release's updates and security suites from the
