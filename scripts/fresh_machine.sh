@@ -136,7 +136,7 @@ trap finish EXIT
 trap interrupted INT TERM
 
 # In the background, so that a signal reaches this shell's trap at once.
-unshare --mount --propagation private --pid --fork --mount-proc --kill-child=SIGTERM \
+unshare --mount --propagation private --uts --pid --fork --mount-proc --kill-child=SIGTERM \
   "$root/scripts/fresh/machine.sh" "$release" "$mode" "$who" "$scratch" "$cache" "$mirror" "$security" \
   "$settings" "$root" </dev/null &
 ns_pid=$!

@@ -89,13 +89,15 @@ machine() {
   cat "$system/etc/apt/sources.list"
   printf '%s\n' "$settings" >"$system/etc/apt/apt.conf.d/00this-machine"
   cp /etc/resolv.conf "$system/etc/resolv.conf"
+  hostname "fresh-$release"  # in the namespace's own name space
   echo "fresh-$release" >"$system/etc/hostname"
   printf '127.0.0.1 localhost\n127.0.1.1 fresh-%s\n' "$release" >"$system/etc/hosts"
   as_root apt-get update 2>&1 | stamped
   if [ "$who" = user ]; then
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y sudo 2>&1 | stamped
-    as_root useradd --create-home --shell /bin/bash --groups sudo "$user"
-    # No password to type: the check has no terminal. sudo still asks nothing else.
+    as_root useradd --create-home --shell /bin/bash "$user"
+    # No password to type: the check has no terminal. Not in the group sudo as well, whose entry
+    # asks for one: "sudo -v" asks as long as any entry of the user's does.
     echo "$user ALL=(ALL:ALL) NOPASSWD: ALL" >"$system/etc/sudoers.d/$user"
     chmod 440 "$system/etc/sudoers.d/$user"
   fi
@@ -130,7 +132,7 @@ play() {
     echo "$s" >"$exit_file"
   } 2>&1 | stamped &
   program=$!
-  python3 "$here/menu_window.py" "$title" "$menu_seconds" "$program" || status=$?
+  DISPLAY=$display python3 "$here/menu_window.py" "$title" "$menu_seconds" "$program" || status=$?
   [ "$status" -eq 0 ] && echo "fresh: first play run: its menu was on the display after $((SECONDS - started)) s"
   # Once closed, the program has 20 s to end.
   for _ in $(seq 100); do [ -e "/proc/$program" ] || break; sleep 0.2; done
