@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Installs what the build needs and, when the machine has no raylib of 5.6 or later,
-# builds GLFW 3.4 and raylib 6.0 from Debian source packages into a per-user cache.
-# apt verifies every downloaded file against the signed indexes; nothing else is downloaded.
+# Installs what the build needs and makes sure of a raylib of 5.6 or later: the machine's own when
+# it has one; else the release's package when it offers raylib 6.0 or later (Debian testing);
+# else raylib 6.0 built from its Debian source package into a per-user cache, against the
+# release's GLFW when that is 3.4 or later (Debian 13) and else against GLFW 3.4 built the same
+# way (Debian 12). apt verifies every downloaded file against the signed indexes; nothing else is
+# downloaded. Every package it installs is added to a record kept across runs, for removing them.
 # Says what it does at each stage on standard error; a failure ends with one "deps:" line that
 # names the cause and the next step, and the logs it names are kept in the cache folder.
-# Prints the prefix to hand to CMake (empty when the system raylib is used) on its last line.
+# Prints only the prefix to hand to CMake on standard output (an empty line when none is needed),
+# and nothing when it fails.
 # Usage: scripts/deps.sh play|package|test  (what the packages are for: building and playing,
 # building the Debian package too, or testing too)
 # shellcheck source-path=SCRIPTDIR
@@ -23,6 +27,9 @@ source "$scripts/deps/sources.sh"
 
 glfw_version="3.4-3"
 raylib_version="6.0+ds-2"
+# The oldest package versions of the release that are used rather than built.
+release_raylib_oldest=6.0
+release_glfw_oldest=3.4
 user_cache="${XDG_CACHE_HOME:-${HOME:+$HOME/.cache}}"
 # Without a home the cache lives in the build folder, which git ignores.
 cache_root="${user_cache:-$(dirname "$scripts")/build/cache}/quillmoor"
@@ -32,8 +39,9 @@ cache_root="${user_cache:-$(dirname "$scripts")/build/cache}/quillmoor"
 raylib_options=(-DUSE_EXTERNAL_GLFW=ON -DBUILD_EXAMPLES=OFF -DCMAKE_C_FLAGS=-DSUPPORT_SCREEN_CAPTURE=0)
 # Keyed by the versions and raylib's build options, so that other options never reuse an old build.
 options_key=$(printf '%s\n' "${raylib_options[@]}" | sha256sum | cut -c 1-12)
-prefix="$cache_root/glfw-${glfw_version}_raylib-${raylib_version}_${options_key}"
 logs="$cache_root/logs"
+# Every package the set-up installed, one a line, added to by each run; the README's removal uses it.
+installed_record="$cache_root/installed-packages"
 
 packages=(build-essential cmake pkg-config libx11-dev libxrandr-dev libxi-dev libxinerama-dev
   libxcursor-dev libgl-dev libgl1-mesa-dri)
@@ -49,16 +57,68 @@ case "$purpose" in
 esac
 mkdir -p "$logs"
 # The lines of a log that say what went wrong, for a failure's excerpt.
-apt_lines='^(E|W|Err):'
+apt_lines='^(E|W|Err):|^dpkg: error'
 build_lines='error|Error|\*\*\*'
 
-install_missing_packages() {
-  local missing=() p started update_cause="" update_step=""
-  for p in "${packages[@]}"; do
+# The release's raylib or GLFW package versions to use, from the machine's package lists: raylib's
+# when it is recent enough, else GLFW's when it is (only raylib is built then), else neither.
+release_raylib="" release_glfw=""
+choose_release_libraries() {
+  local v
+  release_raylib="" release_glfw=""
+  system_raylib_is_recent && return
+  v=$(candidate_version libraylib-dev)
+  if [ -n "$v" ] && dpkg --compare-versions "$v" ge "$release_raylib_oldest"; then
+    release_raylib=$v
+    return
+  fi
+  v=$(candidate_version libglfw3-dev)
+  if [ -n "$v" ] && dpkg --compare-versions "$v" ge "$release_glfw_oldest"; then release_glfw=$v; fi
+}
+
+# Sets missing to the packages wanted for the purpose and the release that are not installed.
+find_missing_packages() {
+  local p wanted=("${packages[@]}")
+  [ -z "$release_raylib" ] || wanted+=(libraylib-dev)
+  [ -z "$release_glfw" ] || wanted+=(libglfw3-dev)
+  missing=()
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
+}
+
+# The names of the installed packages, sorted.
+installed_packages() {
+  # shellcheck disable=SC2016  # dpkg-query's own placeholders
+  dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' 2>/dev/null | awk '$1 == "ii" { print $2 }' | LC_ALL=C sort -u
+}
+
+# Adds the packages installed since BEFORE (a file from installed_packages) to the record.
+record_installed() {
+  local before=$1 added
+  added=$(installed_packages | LC_ALL=C comm -13 "$before" -)
+  [ -n "$added" ] || return 0
+  { [ ! -f "$installed_record" ] || cat "$installed_record"; echo "$added"; } | LC_ALL=C sort -u >"$installed_record.new"
+  mv "$installed_record.new" "$installed_record"
+  rm -f "$before"
+}
+
+# Fails, before apt would fail the same way, when dpkg holds an installation that was not finished.
+check_dpkg_finished() {
+  local unfinished=()
+  mapfile -t unfinished < <(unfinished_packages)
+  [ ${#unfinished[@]} -eq 0 ] && return
+  fail "an earlier package installation was not finished (dpkg --audit names $(joined "${unfinished[@]}"));" \
+    "finish it with '$(root_prefix)dpkg --configure -a', then run this again"
+}
+
+install_missing_packages() {
+  local started update_cause="" update_step="" before
+  choose_release_libraries
+  find_missing_packages
   [ ${#missing[@]} -eq 0 ] && return
   say "${#missing[@]} system packages to install for $purpose: ${missing[*]}"
+  check_dpkg_finished
   check_root_access "${missing[*]}"
 
   started=$SECONDS
@@ -70,11 +130,20 @@ install_missing_packages() {
   else
     took "refreshed the package lists" "$started"
   fi
+  # The fresh lists may offer the release's raylib or GLFW where the old ones did not.
+  choose_release_libraries
+  find_missing_packages
+  say_where_raylib_comes_from
 
   started=$SECONDS
   say "installing ${missing[*]}"
+  before="$logs/installed-before"
+  installed_packages >"$before"
   if ! apt_get_as_root "$logs/apt-install.log" packages install -y --no-install-recommends "${missing[@]}"; then
-    excerpt "$logs/apt-install.log" "$apt_lines"
+    record_installed "$before"
+    # A package script's last words before dpkg gave it up, else apt's errors.
+    grep -B 2 -E '^dpkg: error processing package' "$logs/apt-install.log" | grep -v -E '^(--|Setting up )' |
+      tail -n 6 | sed 's/^/  /' >&2 || excerpt "$logs/apt-install.log" "$apt_lines"
     apt_cause "$logs/apt-install.log"
     # Packages apt cannot find or fetch after a failed refresh: the refresh's cause is the cause.
     if [ -n "${update_cause:-}" ] && { [ -z "$cause" ] || [[ $cause == "apt knows no package"* ]]; }; then
@@ -83,7 +152,16 @@ install_missing_packages() {
     fail "package installation failed: ${cause:-apt-get install ended with an error}; ${next_step:-the lines above say why};" \
       "apt's output: $logs/apt-install.log"
   fi
-  took "installed the ${#missing[@]} packages with what they need" "$started"
+  record_installed "$before"
+  took "installed the ${#missing[@]} packages with what they need (all the set-up installed: $installed_record)" "$started"
+}
+
+say_where_raylib_comes_from() {
+  if [ -n "$release_raylib" ]; then
+    say "the release offers raylib $release_raylib (libraylib-dev): using it, nothing is built"
+  elif [ -n "$release_glfw" ]; then
+    say "the release offers GLFW $release_glfw (libglfw3-dev) but no raylib of $release_raylib_oldest or later: building raylib only"
+  fi
 }
 
 system_raylib_is_recent() {
@@ -92,15 +170,27 @@ system_raylib_is_recent() {
   dpkg --compare-versions "$v" ge 5.6
 }
 
+# How far the compilation in compiling_dir is, in per cent: the object files written of those
+# that the Makefiles name. make's own percentages count the steps begun, which with one job a
+# core all begin at once.
+objects_done_percent() {
+  local total written
+  total=$(find "$compiling_dir" -name build.make -exec grep -h -o -E '^[^ :#]+\.o:' {} + | sort -u | wc -l)
+  [ "$total" -gt 0 ] || return 0
+  written=$(find "$compiling_dir" -name '*.o' | wc -l)
+  echo $((written * 100 / total))
+}
+
 build_into_prefix() {
   local src=$1 name started
   shift
   name=$(basename "$src")
   started=$SECONDS
+  compiling_dir="$src/build"
   say "$name: configuring"
   if ! { cmake -S "$src" -B "$src/build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DCMAKE_PREFIX_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=ON "$@" >>"$build_log" 2>&1 &&
-    cmake --build "$src/build" -j "$(nproc)" 2>&1 | progress "$build_log" "$name" &&
+    cmake --build "$src/build" -j "$(nproc)" 2>&1 | progress "$build_log" "$name" objects_done_percent &&
     cmake --install "$src/build" >>"$build_log" 2>&1; }; then
     excerpt "$build_log" "$build_lines" 6
     fail "building $name failed (the lines above say why); the whole log: $build_log"
@@ -108,19 +198,23 @@ build_into_prefix() {
   took "$name: built and installed" "$started"
 }
 
+# Builds raylib, and GLFW too unless the release's is used, into the prefix.
 build_raylib() {
-  local started=$SECONDS
+  local started=$SECONDS what="GLFW and raylib" glfw_pin=$glfw_version
+  if [ -n "$release_glfw" ]; then what="raylib (against the release's GLFW $release_glfw)" glfw_pin=""; fi
   build_dir=$(mktemp -d "$cache_root/build.XXXXXX")
   trap 'rm -rf "$build_dir"' EXIT
-  fetch_sources "$build_dir" "$glfw_version" "$raylib_version"
+  fetch_sources "$build_dir" "$glfw_pin" "$raylib_version"
   build_log="$logs/build.log"
   : >"$build_log"
-  say "building GLFW and raylib into $prefix (about a minute; log: $build_log)"
-  build_into_prefix "$(find "$build_dir/src" -mindepth 2 -maxdepth 2 -type d -name 'glfw3-*' | head -n 1)" \
-    -DGLFW_BUILD_X11=ON -DGLFW_BUILD_WAYLAND=OFF -DGLFW_BUILD_EXAMPLES=OFF -DGLFW_BUILD_TESTS=OFF -DGLFW_BUILD_DOCS=OFF
+  say "building $what into $prefix (about a minute; log: $build_log)"
+  if [ -z "$release_glfw" ]; then
+    build_into_prefix "$(find "$build_dir/src" -mindepth 2 -maxdepth 2 -type d -name 'glfw3-*' | head -n 1)" \
+      -DGLFW_BUILD_X11=ON -DGLFW_BUILD_WAYLAND=OFF -DGLFW_BUILD_EXAMPLES=OFF -DGLFW_BUILD_TESTS=OFF -DGLFW_BUILD_DOCS=OFF
+  fi
   build_into_prefix "$(find "$build_dir/src" -mindepth 2 -maxdepth 2 -type d -name 'raylib-*' | head -n 1)" "${raylib_options[@]}"
   touch "$prefix/.complete"
-  took "GLFW and raylib are ready" "$started"
+  took "built $what" "$started"
 }
 
 install_missing_packages
@@ -129,5 +223,11 @@ if system_raylib_is_recent; then
   echo ""
   exit 0
 fi
+# A machine whose packages were all there already has not been told yet.
+[ -n "${missing[*]}" ] || say_where_raylib_comes_from
+# Keyed by what raylib is built against too: a raylib built against the release's shared GLFW
+# needs that GLFW installed, one built against its own static GLFW does not.
+if [ -n "$release_glfw" ]; then glfw_key="system-$release_glfw"; else glfw_key=$glfw_version; fi
+prefix="$cache_root/glfw-${glfw_key}_raylib-${raylib_version}_${options_key}"
 [ -f "$prefix/.complete" ] || build_raylib
 echo "$prefix"

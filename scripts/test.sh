@@ -43,9 +43,15 @@ sanitized() {
 
 # Mesa unloads its driver at exit, which leaves LeakSanitizer unable to name the library of what
 # the driver still held. Loaded from the start, the driver stays to the end.
+# Mesa's software driver: libgallium-VERSION.so from Mesa 25 on (its dri/swrast_dri.so is then
+# only a loader of it), swrast_dri.so before.
 mesa_driver() {
-  find /usr/lib /usr/lib64 /usr/local/lib -maxdepth 4 -name swrast_dri.so -print -quit 2>/dev/null | grep . ||
-    { echo "test: Mesa's software driver (swrast_dri.so) was not found" >&2; return 1; }
+  local name
+  for name in 'libgallium-*.so' swrast_dri.so; do
+    find /usr/lib /usr/lib64 /usr/local/lib -maxdepth 4 -name "$name" -print -quit 2>/dev/null | grep . && return
+  done
+  echo "test: Mesa's software driver (libgallium-*.so or swrast_dri.so) was not found" >&2
+  return 1
 }
 
 build_plain() { "$root/scripts/build.sh" test "$plain_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMOOR_WERROR=ON; }

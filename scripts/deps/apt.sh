@@ -9,13 +9,30 @@ apt_mirror() {
     awk '$3 == "deb" && $2 !~ /-(security|updates|backports)$/ { print $1; exit }'
 }
 
-# Runs apt-get ARGS as root with its output in LOG, printing progress lines under LABEL.
+# Runs apt-get ARGS as root with its output in LOG, printing progress lines under LABEL. apt's
+# status lines go to a descriptor of their own, read by the progress reader, while apt's and the
+# packages' own scripts' output goes straight into LOG: with the status lines on standard output
+# and no terminal for dpkg (APT::Status-Fd=1 with Dpkg::Use-Pty=0), those scripts lose their output
+# and fail (fontconfig's printf: I/O error). The descriptor is set up inside the command that runs
+# as root, since sudo closes every descriptor past standard error.
 apt_get_as_root() {
   local log=$1 label=$2
   shift 2
   : >"$log"
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get -o APT::Status-Fd=1 -o Dpkg::Use-Pty=0 "$@" 2>&1 |
-    progress "$log" "$label"
+  # shellcheck disable=SC2016  # expanded by the shell that runs as root
+  as_root env DEBIAN_FRONTEND=noninteractive bash -c 'log=$1; shift; exec "$@" 3>&1 >>"$log" 2>&1' apt-get-into-log \
+    "$log" apt-get -o APT::Status-Fd=3 -o Dpkg::Use-Pty=0 "$@" | progress "$log" "$label"
+}
+
+# The candidate version of package NAME in the machine's package lists (empty when there is none).
+candidate_version() {
+  { apt-cache show --no-all-versions "$1" 2>/dev/null || true; } | awk '$1 == "Version:" { print $2; exit }'
+}
+
+# The packages that dpkg lists as not fully installed, one a line: an earlier installation that was
+# interrupted or whose package scripts failed (empty when dpkg is in order).
+unfinished_packages() {
+  { dpkg --audit 2>/dev/null || true; } | awk '/^ [^ ]/ { print $1 }'
 }
 
 readonly network_trouble='Temporary failure resolving|Could not resolve|Could not connect|Unable to connect|Failed to connect|Network is unreachable|No route to host|Connection timed out|Connection failed'
@@ -27,9 +44,14 @@ first_match() { { grep -m 1 -o -E -e "$1" "$2" || true; } | awk 'NR == 1'; }
 # Sets cause and next_step from what apt wrote into LOG (empty when it names no cause known here).
 # shellcheck disable=SC2034  # both are read by the caller
 apt_cause() {
-  local log=$1 where trouble
+  local log=$1 where trouble failed=()
   cause="" next_step=""
-  if grep -q -E "$network_trouble" "$log"; then
+  mapfile -t failed < <(awk -F: '$1 == "pmerror" && !seen[$2]++ { print $2 }' "$log")
+  if [ ${#failed[@]} -gt 0 ]; then
+    cause="the package script of $(joined "${failed[@]}") failed ($(awk -F: '$1 == "pmerror" { print $4; exit }' "$log"))"
+    next_step="its output is in apt's log; once what it says is mended, finish the installation with"
+    next_step+=" '$(root_prefix)dpkg --configure -a', then run this again"
+  elif grep -q -E "$network_trouble" "$log"; then
     where=$(first_match "(Failed to fetch|Err:[0-9]+) [a-z+]+://[^/ ]+" "$log" | awk '{ print $NF }')
     trouble=$(first_match "($network_trouble).*" "$log")
     cause="the package mirror ${where:-$(apt_mirror)} cannot be reached: ${trouble:0:80}"
@@ -42,7 +64,7 @@ apt_cause() {
     next_step="wait until it has finished, then run this again"
   elif grep -q "dpkg was interrupted" "$log"; then
     cause="an earlier package installation was interrupted"
-    next_step="run 'dpkg --configure -a' as root, then run this again"
+    next_step="finish it with '$(root_prefix)dpkg --configure -a', then run this again"
   elif grep -q -E "is expired|is not valid yet" "$log"; then
     cause="a package index is out of date: $(first_match "Release file for [^ ]+ is (expired|not valid yet)" "$log")"
     next_step="check the machine's clock and the mirror in /etc/apt/sources.list, then run this again"

@@ -22,18 +22,41 @@ took() { say "$1 ($((SECONDS - $2)) s)"; }
 excerpt() {
   grep -E -e "$2" "$1" | tail -n "${3:-4}" | sed 's/^/  /' >&2 || true
 }
-# Copies a command's output from standard input into LOG and prints a line each time a download,
-# an installation or a compilation gets another 20 % further (apt's status lines, from
-# APT::Status-Fd=1, and the build's "[ NN%]" lines), and a line after every ten quiet seconds.
-# apt's summary of what it will fetch and use is printed too.
+# A progress line is due at least this often, so that no stage is silent for longer (seconds;
+# DEPS_PROGRESS_SECONDS sets another, as the set-up tests do).
+readonly progress_interval=${DEPS_PROGRESS_SECONDS:-8}
+
+# Milliseconds since the epoch.
+now_ms() { local t=${EPOCHREALTIME/[.,]/}; echo $((t / 1000)); }
+
+# The whole number at the start of a percentage such as "13.4021" (empty when there is none).
+whole() {
+  local n=${1%%.*}
+  echo "${n//[^0-9]/}"
+}
+
+# Reads a command's progress from standard input and prints a line each time a download, an
+# installation or a compilation gets another 20 % further, and otherwise one at least every
+# progress_interval seconds with the percentage reached. The lines read are apt's status lines
+# (APT::Status-Fd) or the build's output, which is copied into LOG. apt's own output goes to LOG
+# directly; its summary of what it will fetch and use is printed from there as it appears, and
+# its error status lines (a failed package script: "pmerror:PACKAGE:...") are added to LOG.
+# PERCENT, when given, is a command that prints how far the work is in per cent; it replaces the
+# percentages in the lines read (make's count the steps begun, not the steps done).
 progress() {
-  local log=$1 label=$2 start=$SECONDS line phase=working percent status
+  local log=$1 label=$2 percent_of=${3:-} start=$SECONDS line phase=working percent="" status
+  local said_at wait summary="" summaries=0
   local -A reached=()
+  said_at=$(now_ms)
   while true; do
+    wait=$((said_at + progress_interval * 1000 - $(now_ms)))
+    [ "$wait" -gt 0 ] || wait=1
     status=0
-    IFS= read -r -t 10 line || status=$?
+    IFS= read -r -t "$((wait / 1000)).$(printf '%03d' $((wait % 1000)))" line || status=$?
     if [ "$status" -gt 128 ]; then
-      say "$label: still $phase ($((SECONDS - start)) s)"
+      [ -z "$percent_of" ] || percent=$(whole "$($percent_of)")
+      if [ -n "$percent" ]; then say "$label: $phase $percent % ($((SECONDS - start)) s)"; else say "$label: still $phase ($((SECONDS - start)) s)"; fi
+      said_at=$(now_ms)
       continue
     fi
     if [ "$status" -ne 0 ]; then
@@ -45,25 +68,31 @@ progress() {
         [[ $line == d* ]] && phase=downloading || phase=installing
         percent=${line#*:*:}  # the third field
         percent=${percent%%:*}
+        if [ "$summaries" -lt 3 ]; then
+          while IFS= read -r summary; do
+            say "$label: $summary"
+            summaries=$((summaries + 1))
+            said_at=$(now_ms)
+          done < <(grep -E '^(Need to get |After this operation|[0-9]+ upgraded, )' "$log" | tail -n +$((summaries + 1)))
+        fi
         ;;
-      \[*%\]*)
-        phase=compiling percent=${line#[}
-        percent=${percent%%%]*}
+      pmerror:* | pmconffile:*)
         printf '%s\n' "$line" >>"$log"
+        continue
         ;;
       *)
         printf '%s\n' "$line" >>"$log"
-        case $line in "Need to get "* | "After this operation"* | *" newly installed, "*) say "$label: $line" ;; esac
-        continue
+        [[ $line == \[*%\]* ]] || continue
+        phase=compiling percent=${line#[}
+        percent=${percent%%%]*}
         ;;
     esac
-    percent=${percent%%.*}
-    percent=${percent//[^0-9]/}
+    if [ -n "$percent_of" ]; then percent=$(whole "$($percent_of)"); else percent=$(whole "$percent"); fi
     [ -n "$percent" ] || continue
-    percent=$((percent / 20 * 20))
-    if [ "$percent" -gt 0 ] && [ "$percent" -gt "${reached[$phase]:-0}" ]; then
-      reached[$phase]=$percent
-      say "$label: $phase $percent % ($((SECONDS - start)) s)"
+    if [ "$percent" -ge 20 ] && [ "$((percent / 20 * 20))" -gt "${reached[$phase]:-0}" ]; then
+      reached[$phase]=$((percent / 20 * 20))
+      say "$label: $phase $((percent / 20 * 20)) % ($((SECONDS - start)) s)"
+      said_at=$(now_ms)
     fi
   done
 }

@@ -7,6 +7,9 @@ as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# "sudo " when a command that the user is told to type must be run through sudo.
+root_prefix() { [ "$(id -u)" -eq 0 ] || printf 'sudo '; }
+
 # Fails with the reason and the next step when as_root cannot work. WHAT is what root would
 # install, for the advice.
 check_root_access() {

@@ -25,8 +25,8 @@ private_apt() {
 }
 
 # Reads the source indexes of the suites from the machine's mirror into WORK, then fetches and
-# unpacks the source packages of GLFW and raylib there, preferring the versions GLFW_PIN and
-# RAYLIB_PIN. A suite whose index is missing or not valid yet is left out.
+# unpacks the source packages of GLFW (unless GLFW_PIN is empty) and raylib there, preferring the
+# versions GLFW_PIN and RAYLIB_PIN. A suite whose index is missing or not valid yet is left out.
 # An expired index (a wrong clock, or a mirror that is a frozen snapshot) is read again without
 # the date check, and only a pinned version is taken from it: its files are still checked
 # against the index's signature, and the pin says exactly which files to expect. A version that
@@ -67,7 +67,7 @@ fetch_sources() {
 
   mkdir -p "$work/src"
   : >"$logs/source-download.log"
-  fetch_source "$work/src" glfw3 "$glfw_pin"
+  [ -z "$glfw_pin" ] || fetch_source "$work/src" glfw3 "$glfw_pin"
   fetch_source "$work/src" raylib "$raylib_pin"
 }
 

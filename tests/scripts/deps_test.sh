@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # What scripts/deps.sh says when the set-up goes wrong, and while it works: it runs with
-# stand-ins for id, sudo, apt-get, apt-cache, dpkg-query, dpkg-source, pkg-config and cmake
+# stand-ins for id, sudo, apt-get, apt-cache, dpkg, dpkg-query, dpkg-source, pkg-config and cmake
 # (tests/scripts/stand_ins, which answer in the real tools' words) and an otherwise bare PATH.
 # Each case checks the exit status, that a failure's last line is one "deps:" line with its cause
 # and next step, that every log it names still exists, and the lines printed on the way.
@@ -14,7 +14,7 @@ trap 'rm -rf "$scratch"' EXIT
 # The real tools deps.sh needs besides the stand-ins; sudo is linked in only where a case has it.
 toolbox="$scratch/toolbox"
 mkdir -p "$toolbox"
-for tool in bash env cat grep sed awk head tail cut sort seq sha256sum mkdir mktemp rm touch find basename dirname nproc; do
+for tool in bash env cat grep sed awk head tail cut sort comm wc seq sleep sha256sum mkdir mktemp mv rm touch find basename dirname nproc; do
   ln -s "$(command -v "$tool")" "$toolbox/$tool"
 done
 for stand_in in "$here"/stand_ins/*; do
@@ -36,7 +36,7 @@ run() {
     path="$scratch/with-sudo:$toolbox"
   fi
   out="$scratch/$name.out" err="$scratch/$name.err"
-  env -i PATH="$path" HOME="$home" FAKE_UID=0 FAKE_USER=tester FAKE_INSTALLED=all FAKE_APT=ok \
+  env -i PATH="$path" HOME="$home" FAKE_REAL_DPKG="$(command -v dpkg)" FAKE_UID=0 FAKE_USER=tester FAKE_INSTALLED=all FAKE_APT=ok \
     FAKE_SUITES="trixie=ok forky=ok sid=ok" \
     FAKE_SOURCES="glfw3 3.4-3 trixie;raylib 6.0+ds-2 forky;raylib 6.0+ds-2 sid" "$@" \
     "$toolbox/bash" "$source_dir/scripts/deps.sh" "$purpose" >"$out" 2>"$err"
@@ -64,6 +64,7 @@ expect_last() {
 }
 
 expect_line() { grep -q -E -e "$1" "$err" || complain "no line matches /$1/"; }
+expect_no_line() { ! grep -q -E -e "$1" "$err" || complain "a line matches /$1/"; }
 
 expect_at_most_lines() {
   local lines
@@ -108,17 +109,85 @@ run test-installs-for-testing test FAKE_INSTALLED=none
 expect_status 0
 expect_line "^deps: [0-9]+ system packages to install for test: .*xvfb .*libgtest-dev .*lintian"
 
+# Each release's own raylib or GLFW when it is recent enough; only what it lacks is built.
+release_case() {
+  local case_name=$1 candidates=$2 installs=$3 builds=$4 prefix=$5
+  run "$case_name" test FAKE_INSTALLED=none FAKE_CANDIDATES="$candidates"
+  expect_status 0
+  [[ $installs == - ]] || expect_line "^deps: installing .*$installs"
+  case $builds in
+    nothing) expect_no_line "configuring|building|source" ;;
+    raylib) expect_no_line "glfw3[ -]3"; expect_line "^deps: raylib-6.0\+ds: configuring$" ;;
+    both) expect_line "^deps: glfw3-3.4: configuring$"; expect_line "^deps: raylib-6.0\+ds: configuring$" ;;
+  esac
+  [[ $(cat "$out") =~ ^$prefix$ ]] || complain "the output is not the prefix /$prefix/: $(cat "$out")"
+}
+#            case          candidates                                         installs        builds   prefix
+release_case testing       "libraylib-dev=6.0+ds-2 libglfw3-dev=3.5.1-1"      libraylib-dev   nothing  ""
+release_case trixie        "libglfw3-dev=3.4-3"                               libglfw3-dev    raylib   ".*/quillmoor/glfw-system-3.4-3_raylib-6.0\+ds-2_[0-9a-f]+"
+release_case bookworm      "libglfw3-dev=3.3.8-1"                             -               both     ".*/quillmoor/glfw-3.4-3_raylib-6.0\+ds-2_[0-9a-f]+"
+release_case old-raylib    "libraylib-dev=5.5+ds-1 libglfw3-dev=3.4-3"        libglfw3-dev    raylib   ".*/quillmoor/glfw-system-3.4-3_raylib-6.0\+ds-2_[0-9a-f]+"
+expect_no_line "libraylib-dev"
+release_case testing-says "libraylib-dev=6.0+ds-2"                           -               nothing  ""
+expect_line "^deps: the release offers raylib 6.0\+ds-2 \(libraylib-dev\): using it, nothing is built$"
+expect_line "^deps: using the system raylib 6.0$"
+run bookworm-no-glfw-package test FAKE_INSTALLED=none FAKE_CANDIDATES="libglfw3-dev=3.3.8-1"
+expect_no_line "libglfw3-dev"
+
+# A package's own script fails: its name, and how to finish once it is mended; a rerun then says
+# that the installation was not finished instead of failing the same way.
+run script-fails test FAKE_UID=1000 FAKE_INSTALLED=none FAKE_SUDO=allowed FAKE_APT=script-fails
+expect_status 1
+expect_line "^  dpkg: error processing package fontconfig \(--configure\):$"
+expect_last "package installation failed: the package script of fontconfig, libxml-sax-perl failed \(installed fontconfig package post-installation script subprocess returned error exit status 1\); its output is in apt's log; once what it says is mended, finish the installation with 'sudo dpkg --configure -a', then run this again; apt's output: /.*/apt-install.log$"
+grep -q "printf: I/O error" "$scratch/home-script-fails/.cache/quillmoor/logs/apt-install.log" ||
+  complain "the package scripts' own output is not in apt's log"
+
+run unfinished-earlier-installation test FAKE_UID=1000 FAKE_INSTALLED=none FAKE_SUDO=allowed FAKE_UNFINISHED="fontconfig libxml-sax-perl"
+expect_status 1
+expect_last "an earlier package installation was not finished \(dpkg --audit names fontconfig, libxml-sax-perl\); finish it with 'sudo dpkg --configure -a', then run this again$"
+expect_no_line "refreshing"
+
+run interrupted-as-root play FAKE_INSTALLED=none FAKE_APT=interrupted
+expect_status 1
+expect_last "package installation failed: an earlier package installation was interrupted; finish it with 'dpkg --configure -a', then run this again"
+
+# Nothing on standard output when the set-up fails, so that prefix=$(deps.sh) && cmake ... stops.
+[ ! -s "$out" ] || complain "a failed set-up printed on standard output: $(cat "$out")"
+
 # A talking set-up: apt's progress, then the sources, then the build, each stage timed.
 run progress play FAKE_UID=1000 FAKE_INSTALLED=none FAKE_SUDO=allowed
 expect_status 0
 expect_line "^deps: packages: Need to get 9052 kB of archives\.$"
 expect_line "^deps: packages: downloading 100 % \([0-9]+ s\)$"
 expect_line "^deps: packages: installing 100 % \([0-9]+ s\)$"
-expect_line "^deps: installed the [0-9]+ packages with what they need \([0-9]+ s\)$"
 expect_line "^deps: downloaded and unpacked the glfw3 3.4-3 source from trixie \([0-9]+ s\)$"
-expect_line "^deps: raylib-6.0\+ds: compiling 80 % \([0-9]+ s\)$"
-expect_line "^deps: GLFW and raylib are ready \([0-9]+ s\)$"
-[[ $(tail -n 1 "$out") == */quillmoor/glfw-3.4-3_raylib-6.0+ds-2_* ]] || complain "the last line of the output is not the prefix"
+expect_line "^deps: raylib-6.0\+ds: compiling 100 % \([0-9]+ s\)$"
+expect_line "^deps: built GLFW and raylib \([0-9]+ s\)$"
+expect_line "^deps: installed the [0-9]+ packages with what they need \(all the set-up installed: /.*/quillmoor/installed-packages\) \([0-9]+ s\)$"
+[[ $(cat "$out") == */quillmoor/glfw-3.4-3_raylib-6.0+ds-2_* ]] || complain "the output is not the prefix alone"
+
+# make's percentages count the compilations begun, all at once; the real one counts the objects.
+run compile-progress play FAKE_BUILD=slow DEPS_PROGRESS_SECONDS=1
+expect_status 0
+expect_no_line "compiling 80 %"
+expect_line "^deps: raylib-6.0\+ds: compiling (25|50|75) % \([0-9]+ s\)$"
+expect_line "^deps: raylib-6.0\+ds: compiling 100 % \([0-9]+ s\)$"
+
+# A slow installation phase still says how far it is, before the next 20 %.
+run install-progress play FAKE_INSTALLED=none FAKE_APT=slow DEPS_PROGRESS_SECONDS=1
+expect_status 0
+expect_line "^deps: packages: installing [345] % \([0-9]+ s\)$"
+
+# The record of what the set-up installed grows with every run that installs something.
+record="$scratch/home-record/.cache/quillmoor/installed-packages"
+run record play FAKE_INSTALLED=none
+[ "$(cat "$record" 2>/dev/null)" = "$(printf '%s\n' build-essential cmake libfake-dependency1 libgl-dev libgl1-mesa-dri \
+  libx11-dev libxcursor-dev libxi-dev libxinerama-dev libxrandr-dev pkg-config | LC_ALL=C sort)" ] ||
+  complain "the record after playing: $(tr '\n' ' ' <"$record" 2>/dev/null)"
+run record test FAKE_INSTALLED=none
+{ grep -q -x valgrind "$record" && grep -q -x cmake "$record"; } || complain "the record after testing: $(tr '\n' ' ' <"$record")"
+[ "$(sort "$record" | uniq -d)" = "" ] || complain "the record names a package twice"
 
 # Source suites whose index is expired or missing are left out; the next version is tried.
 run suites-left-out play FAKE_SUITES="trixie=missing forky=expired sid=ok" \
