@@ -25,7 +25,7 @@ run_stage() {
 }
 
 # Apt's summaries and the set-up's word on raylib and GLFW, kept for the summary.
-figure_lines='newly installed|^Need to get|^After this operation|^deps: .*(raylib|GLFW)'
+figure_lines='newly installed|Need to get|After this operation|^deps: (the release offers|using the system raylib|building .* into|downloaded and unpacked the .* source)'
 
 # Standard input to standard output, each line stamped with the seconds into the stage; a gap of
 # more than 10 s between lines (or before the end) is reported where it happened.
