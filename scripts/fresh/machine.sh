@@ -145,7 +145,15 @@ play() {
   [ "$status" -eq 0 ] || return "$status"
   status=$(cat "$exit_file")
   echo "the play command ended with status $status after the close request"
+  release_packages
   return "$status"
+}
+
+# Which of raylib and GLFW the release's own packages gave, for the summary.
+# shellcheck disable=SC2016  # dpkg-query's own fields
+release_packages() {
+  { as_root dpkg-query -W -f '${db:Status-Abbrev} ${Package} ${Version}\n' 'libglfw3*' 'libraylib*' 2>/dev/null || true; } |
+    awk -v stage="$stage" '$1 == "ii" { print stage ": installed from the release: " $2 " " $3 }' | tee -a "$figures_file"
 }
 
 test_command() { as_player ./scripts/test.sh 2>&1 | stamped; }
