@@ -48,7 +48,7 @@ stamped() {
 
 silence() {
   local text
-  text=$(printf 'silence of %d.%01d s in stage %s, %s' $(($1 / 1000000)) $(($1 / 100000 % 10)) "$stage" "$2")
+  text=$(printf 'silence of %d.%02d s in stage %s, %s' $(($1 / 1000000)) $(($1 / 10000 % 100)) "$stage" "$2")
   echo "fresh: $text"
   echo "$text" >>"$silences_file"
 }
