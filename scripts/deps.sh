@@ -87,10 +87,12 @@ find_missing_packages() {
   done
 }
 
-# The names of the installed packages, sorted.
+# The names of the packages on the machine, sorted: installed, or unpacked by an installation that
+# did not finish (which 'dpkg --configure -a' may finish later, outside the set-up).
 installed_packages() {
   # shellcheck disable=SC2016  # dpkg-query's own placeholders
-  dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' 2>/dev/null | awk '$1 == "ii" { print $2 }' | LC_ALL=C sort -u
+  dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' 2>/dev/null | awk 'substr($1, 2, 1) !~ /[nc]/ { print $2 }' |
+    LC_ALL=C sort -u
 }
 
 # Adds the packages installed since BEFORE (a file from installed_packages) to the record.
@@ -105,11 +107,8 @@ record_installed() {
 
 # Fails, before apt would fail the same way, when dpkg holds an installation that was not finished.
 check_dpkg_finished() {
-  local unfinished=()
-  mapfile -t unfinished < <(unfinished_packages)
-  [ ${#unfinished[@]} -eq 0 ] && return
-  fail "an earlier package installation was not finished (dpkg --audit names $(joined "${unfinished[@]}"));" \
-    "finish it with '$(root_prefix)dpkg --configure -a', then run this again"
+  describe_unfinished
+  [ -z "$unfinished" ] || fail "an earlier package installation was not finished: $unfinished; $finish_step"
 }
 
 install_missing_packages() {
@@ -188,10 +187,12 @@ build_into_prefix() {
   started=$SECONDS
   compiling_dir="$src/build"
   say "$name: configuring"
+  # The configuration and the installation report through the progress reader too, so that a slow
+  # one is not silent.
   if ! { cmake -S "$src" -B "$src/build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DCMAKE_PREFIX_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=ON "$@" >>"$build_log" 2>&1 &&
-    cmake --build "$src/build" -j "$(nproc)" 2>&1 | progress "$build_log" "$name" objects_done_percent &&
-    cmake --install "$src/build" >>"$build_log" 2>&1; }; then
+    -DCMAKE_PREFIX_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=ON "$@" &&
+    cmake --build "$src/build" -j "$(nproc)" && cmake --install "$src/build"; } 2>&1 |
+    progress "$build_log" "$name" objects_done_percent; then
     excerpt "$build_log" "$build_lines" 6
     fail "building $name failed (the lines above say why); the whole log: $build_log"
   fi

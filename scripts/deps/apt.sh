@@ -29,10 +29,46 @@ candidate_version() {
   { apt-cache show --no-all-versions "$1" 2>/dev/null || true; } | awk '$1 == "Version:" { print $2; exit }'
 }
 
-# The packages that dpkg lists as not fully installed, one a line: an earlier installation that was
-# interrupted or whose package scripts failed (empty when dpkg is in order).
+# Sets unconfigured and broken to the packages that an earlier installation left unfinished, as
+# dpkg --audit would name them: those unpacked but not set up, whose set-up 'dpkg --configure -a'
+# finishes, and those left half unpacked, which must be installed again.
 unfinished_packages() {
-  { dpkg --audit 2>/dev/null || true; } | awk '/^ [^ ]/ { print $1 }'
+  local abbrev name
+  unconfigured=() broken=()
+  while read -r abbrev name; do
+    case $abbrev in
+      ?H* | ??R) broken+=("${name%%:*}") ;;
+      ?[UFWt]*) unconfigured+=("${name%%:*}") ;;
+    esac
+  done < <(dpkg-query -W -f='${db:Status-Abbrev} ${binary:Package}\n' 2>/dev/null || true)
+}
+
+# The first few of the arguments joined by ", ", and how many more there are.
+some_of() {
+  local shown=("${@:1:6}")
+  if [ $# -gt 6 ]; then echo "$(joined "${shown[@]}") and $(($# - 6)) more"; else joined "$@"; fi
+}
+
+# "1 package", "2 packages".
+packages_counted() { if [ "$1" -eq 1 ]; then echo "1 package"; else echo "$1 packages"; fi; }
+
+# What unfinished_packages found, and the next step that finishes it (empty when nothing is unfinished).
+# shellcheck disable=SC2034  # read by the caller
+describe_unfinished() {
+  local parts=() steps=()
+  unfinished_packages
+  unfinished="" finish_step=""
+  if [ ${#unconfigured[@]} -gt 0 ]; then
+    parts+=("$(packages_counted ${#unconfigured[@]}) unpacked but not set up ($(some_of "${unconfigured[@]}"))")
+    steps+=("'$(root_prefix)dpkg --configure -a'")
+  fi
+  if [ ${#broken[@]} -gt 0 ]; then
+    parts+=("$(packages_counted ${#broken[@]}) half installed ($(some_of "${broken[@]}"))")
+    steps+=("'$(root_prefix)apt-get install --reinstall ${broken[*]}'")
+  fi
+  [ ${#parts[@]} -gt 0 ] || return 0
+  unfinished="dpkg has $(joined "${parts[@]}")"
+  finish_step="finish it with ${steps[0]}${steps[1]:+ and then ${steps[1]}}, then run this again"
 }
 
 readonly network_trouble='Temporary failure resolving|Could not resolve|Could not connect|Unable to connect|Failed to connect|Network is unreachable|No route to host|Connection timed out|Connection failed'
@@ -63,8 +99,13 @@ apt_cause() {
     cause="another program is installing packages and holds apt's lock"
     next_step="wait until it has finished, then run this again"
   elif grep -q "dpkg was interrupted" "$log"; then
-    cause="an earlier package installation was interrupted"
-    next_step="finish it with '$(root_prefix)dpkg --configure -a', then run this again"
+    describe_unfinished
+    cause="an earlier package installation was interrupted${unfinished:+: $unfinished}"
+    next_step=${finish_step:-"finish it with '$(root_prefix)dpkg --configure -a', then run this again"}
+  elif grep -q -E "Sub-process /usr/bin/dpkg (exited unexpectedly|was killed by signal|received a segmentation fault)" "$log"; then
+    describe_unfinished
+    cause="dpkg stopped before it had finished${unfinished:+ ($unfinished)}"
+    next_step=${finish_step:-"finish it with '$(root_prefix)dpkg --configure -a', then run this again"}
   elif grep -q -E "is expired|is not valid yet" "$log"; then
     cause="a package index is out of date: $(first_match "Release file for [^ ]+ is (expired|not valid yet)" "$log")"
     next_step="check the machine's clock and the mirror in /etc/apt/sources.list, then run this again"

@@ -18,6 +18,9 @@ check_root_access() {
   user=$(id -un)
   command -v sudo >/dev/null 2>&1 ||
     fail "installing needs root, and there is no sudo here: run this as root, or have root run: apt-get install $what"
+  # A user whose sudo needs no password for this is let through without a question: sudo -v
+  # would ask for one as soon as any of the user's sudo rules wants one (its verifypw=all).
+  sudo -n true >/dev/null 2>&1 && return
   say "asking sudo for root rights to install them"
   # sudo asks for the password on the terminal itself, so only its complaints are caught here.
   refusal=$(sudo -v 2>&1 >/dev/null) && return

@@ -28,7 +28,6 @@ constexpr float newBallSpeed = 300;
 constexpr float restingPaddleMinX = 212;
 constexpr float restingPaddleMaxX = 268;
 constexpr float paddleMaxSpeed = 180;
-constexpr uint16_t livesAtStart = 3;
 constexpr int32_t pointsPerBrickHit = 10;
 constexpr float ceilingSpeedUp = 16;
 constexpr float wallBottom = 256 + 7 * 14 + 12;  // the underside of the lowest row of bricks
