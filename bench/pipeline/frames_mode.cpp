@@ -4,6 +4,7 @@
 // short windows in quick alternation, pair after pair, the order changing every pair: this
 // machine's speed drifts by tens of per cent within seconds, and a pair taken close together
 // shares most of that drift, so that the pairs' ratios can be judged with a confidence bound.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -114,15 +115,14 @@ private:
 };
 
 bool measured(const Options& options, Screen screen) {
-    for (Screen s : options.screens)
-        if (s == screen) return true;
-    return false;
+    return std::ranges::find(options.screens, screen) != options.screens.end();
 }
 
 // A goal counts as met only when the worse end of the ratio's interval clears it, and as missed
 // only when its better end does not; in between the run has not told.
 const char* judged(bool worseEndClears, bool betterEndClears) {
-    return worseEndClears ? "met" : betterEndClears ? "open" : "missed";
+    if (worseEndClears) return "met";
+    return betterEndClears ? "open" : "missed";
 }
 
 std::string verdict(const ScreenFigures& f) {
@@ -147,8 +147,7 @@ void printTable(const Options& options, const std::map<Screen, ScreenFigures>& f
                     f.real.fps.text(1).c_str(), f.floor.fps.text(1).c_str(), f.fpsRatio.intervalText(2).c_str(),
                     f.real.cpu.text(2).c_str(), f.floor.cpu.text(2).c_str(), f.cpuRatio.intervalText(2).c_str(),
                     f.real.resident.text(1).c_str(), f.floor.resident.text(1).c_str(), f.residentRatio.text(2).c_str(),
-                    server.c_str(),
-                    f.loadAverage.c_str(), verdict(f).c_str());
+                    server.c_str(), f.loadAverage.c_str(), verdict(f).c_str());
     }
     std::printf(
         "\nPer screen %d pairs of %.1f s windows, the order changing every pair. fps and CPU: median "
@@ -178,7 +177,8 @@ int measureFrames(const Options& options) {
     }
     for (Screen screen : allScreens) {
         if (!turns.screens().advanceTo(screen)) {
-            std::fprintf(stderr, "pipeline: the collection did not reach the screen \"%s\"\n", describe(screen).c_str());
+            std::fprintf(stderr, "pipeline: the collection did not reach the screen \"%s\"\n",
+                         describe(screen).c_str());
             return 1;
         }
         if (measured(options, screen)) {

@@ -12,8 +12,8 @@
 namespace pipeline {
 
 struct Options {
-    std::string program;  // the collection
-    std::string floor;    // the bare raylib program beside it
+    std::string program;          // the collection
+    std::string floor;            // the bare raylib program beside it
     int repetitions = 5;          // start-ups of `latency`, runs of `counting`
     int pairs = 20;               // windows of the collection and the floor a screen, by `frames`
     double seconds = 1;           // of each frame-rate window

@@ -16,8 +16,8 @@ public:
     void add(double value) { values_.push_back(value); }
     double median() const { return pipeline::median(values_); }
     std::optional<MedianInterval> interval() const { return medianInterval(values_); }
-    double min() const { return values_.empty() ? 0 : *std::min_element(values_.begin(), values_.end()); }
-    double max() const { return values_.empty() ? 0 : *std::max_element(values_.begin(), values_.end()); }
+    double min() const { return values_.empty() ? 0 : *std::ranges::min_element(values_); }
+    double max() const { return values_.empty() ? 0 : *std::ranges::max_element(values_); }
     // "12.3 (11.9–12.8)": the median, then the smallest and largest, to `decimals` places.
     std::string text(int decimals) const {
         char out[96];
@@ -28,7 +28,8 @@ public:
     std::string intervalText(int decimals) const {
         char out[96];
         if (const auto i = interval())
-            std::snprintf(out, sizeof out, "%.*f [%.*f, %.*f]", decimals, i->median, decimals, i->low, decimals, i->high);
+            std::snprintf(out, sizeof out, "%.*f [%.*f, %.*f]", decimals, i->median, decimals, i->low, decimals,
+                          i->high);
         else
             std::snprintf(out, sizeof out, "%.*f [too few]", decimals, median());
         return out;

@@ -21,7 +21,7 @@ TEST(PipelineStatistics, SignTestRanksOfTheTables) {
         int n;
         std::optional<int> rank;
     };
-    const Case cases[] = {{1, std::nullopt}, {5, std::nullopt}, {6, 1}, {8, 1}, {9, 2}, {10, 2},
+    const Case cases[] = {{1, std::nullopt}, {5, std::nullopt}, {6, 1},  {8, 1},   {9, 2},   {10, 2},
                           {12, 3},           {20, 6},           {25, 8}, {30, 10}, {40, 14}, {100, 40}};
     for (const Case& c : cases) EXPECT_EQ(signTestRank(c.n), c.rank) << "n = " << c.n;
 }

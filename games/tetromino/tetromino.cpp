@@ -234,7 +234,7 @@ bool update(TetrominoState& state) {
 
 GameModule module(TetrominoState& state) {
     return makeGameModule<TetrominoState, start, update, draw, pauseText, gameOverText>("Tetromino Drop", state,
-                                                                                      playfieldColour);
+                                                                                        playfieldColour);
 }
 
 }  // namespace tetromino

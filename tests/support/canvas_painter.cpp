@@ -15,9 +15,9 @@ constexpr float lineSpacing = 2;  // raylib's default, between the lines of a te
 
 Color over(Color source, Color destination) {
     // raylib's alpha blending, on every channel alike.
-    const float a = source.a / 255.0f;
+    const float a = static_cast<float>(source.a) / 255.0f;
     auto mix = [a](unsigned char s, unsigned char d) {
-        return static_cast<unsigned char>(std::lround(s * a + d * (1 - a)));
+        return static_cast<unsigned char>(std::lround(static_cast<float>(s) * a + static_cast<float>(d) * (1 - a)));
     };
     return Color{mix(source.r, destination.r), mix(source.g, destination.g), mix(source.b, destination.b),
                  mix(source.a, destination.a)};

@@ -8,6 +8,7 @@
 
 #include <raylib.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,8 @@
 namespace canvasPainter {
 
 struct Picture {
-    std::vector<Color> pixels = std::vector<Color>(canvasWidth * canvasHeight, Color{0, 0, 0, 0});
+    std::vector<Color> pixels =
+        std::vector<Color>(static_cast<std::size_t>(canvasWidth) * canvasHeight, Color{0, 0, 0, 0});
     Color at(int x, int y) const { return pixels[y * canvasWidth + x]; }
 };
 

@@ -18,7 +18,7 @@ protected:
         BeginTextureMode(RenderTexture2D{});
         ClearBackground(RAYWHITE);
     }
-    canvasPainter::Picture painted() {
+    static canvasPainter::Picture painted() {
         EndTextureMode();
         const canvasPainter::Painted p = paint(standIn::log());
         EXPECT_TRUE(p.unpainted.empty());

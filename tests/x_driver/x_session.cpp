@@ -56,7 +56,7 @@ void Capture::saveAsPpm(const std::string& path) const {
     std::fclose(file);
 }
 
-XSession::XSession(const std::string& displayName) : display_(nullptr) {
+XSession::XSession(const std::string& displayName) {
     // An X server started without -noreset resets when its last client leaves (the previous
     // test's program and session) and refuses connections until it is done.
     const char* name = displayName.empty() ? nullptr : displayName.c_str();
@@ -194,7 +194,7 @@ Capture XSession::capture(Window window) {
     // Fails (BadMatch) for a window that is not wholly on the screen.
     XImage* image = XGetImage(display_, window, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height),
                               AllPlanes, ZPixmap);
-    if (image == nullptr) return Capture(0, 0, {});
+    if (image == nullptr) return {0, 0, {}};
     std::vector<Rgb> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -204,7 +204,7 @@ Capture XSession::capture(Window window) {
         }
     }
     XDestroyImage(image);
-    return Capture(width, height, std::move(pixels));
+    return {width, height, std::move(pixels)};
 }
 
 // Frames counted from after the server has taken each event (awaitFrames syncs first), so that

@@ -91,7 +91,7 @@ private:
     void touchClock();    // a property change on our clock window, not yet sent
     Time clockTouched();  // the server's time of that change, once it comes back
 
-    Display* display_;
+    Display* display_{nullptr};
     std::optional<PresentedFrames> frames_;
     Window clockWindow_ = 0;
     Atom clock_ = 0;
