@@ -9,8 +9,10 @@
 #include <cstdio>
 
 #include "app/window.h"
+#include "app/x11_platform.h"
 
 int main() {
+    chooseX11Platform();  // as the collection does
     if (!openWindow("Quillmoor floor")) return 1;
     const RenderTexture2D canvas = loadCanvas();
     SetTargetFPS(targetFps);
