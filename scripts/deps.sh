@@ -48,7 +48,8 @@ packages=(build-essential cmake pkg-config libx11-dev libxrandr-dev libxi-dev li
 package_packages=(file)  # CPack reads the program's libraries with it
 test_packages=(xvfb xauth libxtst-dev libgtest-dev valgrind
   lintian desktop-file-utils appstream librsvg2-bin libpng-dev  # the install and package tests, the tour
-  libbenchmark-dev libxdamage-dev  # the measurements in bench/
+  libbenchmark-dev  # the measurements in bench/
+  libxdamage-dev  # the X driver counts the frames the program presents
   clang-format clang-tidy)  # the lint stage
 case "$purpose" in
   play) ;;
