@@ -62,20 +62,18 @@ mkdir -p "$logs"
 apt_lines='^(E|W|Err):|^dpkg: error'
 build_lines='error|Error|\*\*\*'
 
-# The release's raylib or GLFW package versions to use, from the machine's package lists: raylib's
-# when it is recent enough, else GLFW's when it is (only raylib is built then), else neither.
+# The release's raylib and GLFW package versions to use, from the machine's package lists, each
+# when it is recent enough. With the release's GLFW and no raylib, only raylib is built. With the
+# release's raylib, its GLFW's headers still serve the program, which asks GLFW for X11 itself.
 release_raylib="" release_glfw=""
 choose_release_libraries() {
   local v
   release_raylib="" release_glfw=""
   system_raylib_is_recent && return
-  v=$(candidate_version libraylib-dev)
-  if [ -n "$v" ] && dpkg --compare-versions "$v" ge "$release_raylib_oldest"; then
-    release_raylib=$v
-    return
-  fi
   v=$(candidate_version libglfw3-dev)
   if [ -n "$v" ] && dpkg --compare-versions "$v" ge "$release_glfw_oldest"; then release_glfw=$v; fi
+  v=$(candidate_version libraylib-dev)
+  if [ -n "$v" ] && dpkg --compare-versions "$v" ge "$release_raylib_oldest"; then release_raylib=$v; fi
 }
 
 # Sets missing to the packages wanted for the purpose and the release that are not installed.

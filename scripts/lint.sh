@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The lint stage: clang-format's layout and clang-tidy's checks (.clang-format, .clang-tidy) over
 # every C++ file of the project, with the compile commands of the given build folder.
-# Usage: scripts/lint.sh BUILD_DIR [FILE...]   (no files: every *.cpp and *.h that git tracks)
+# Usage: scripts/lint.sh BUILD_DIR [FILE...]   (no files: every *.cpp and *.h of the source folders;
+# found without git, which a copy of the project may lack)
 # Enforced with the majors the tree was verified with, 14 (Debian 12) and 19 (Debian 13): their
 # layouts agree and both find nothing. Another major (a newer testing release) lays out some
 # constructs differently and brings new checks: its differences and findings are printed and
@@ -13,7 +14,12 @@ shift
 verified_majors=" 14 19 "
 
 cd "$root"
-if [ $# -gt 0 ]; then files=("$@"); else mapfile -t files < <(git ls-files '*.cpp' '*.h'); fi
+if [ $# -gt 0 ]; then
+  files=("$@")
+else
+  mapfile -t files < <(find app assets bench games tests tools util -name '*.cpp' -o -name '*.h' | sort)
+fi
+[ ${#files[@]} -gt 0 ] || { echo "lint: no C++ files found in $root" >&2; exit 1; }
 sources=()
 for f in "${files[@]}"; do [[ $f == *.cpp ]] && sources+=("$f"); done
 [ -f "$build_dir/compile_commands.json" ] || { echo "lint: no compile_commands.json in $build_dir" >&2; exit 1; }

@@ -133,7 +133,7 @@ releases() {
     [[ $(cat "$out") =~ ^$prefix$ ]] || complain "the output is not the prefix /$prefix/: $(cat "$out")"
   }
   #            case          candidates                                         installs        builds   prefix
-  release_case testing       "libraylib-dev=6.0+ds-2 libglfw3-dev=3.5.1-1"      libraylib-dev   nothing  ""
+  release_case testing       "libraylib-dev=6.0+ds-2 libglfw3-dev=3.5.1-1"      "libraylib-dev libglfw3-dev" nothing ""
   release_case trixie        "libglfw3-dev=3.4-3"                               libglfw3-dev    raylib   ".*/quillmoor/glfw-system-3.4-3_raylib-6.0\+ds-2_[0-9a-f]+"
   release_case bookworm      "libglfw3-dev=3.3.8-1"                             -               both     ".*/quillmoor/glfw-3.4-3_raylib-6.0\+ds-2_[0-9a-f]+"
   release_case old-raylib    "libraylib-dev=5.5+ds-1 libglfw3-dev=3.4-3"        libglfw3-dev    raylib   ".*/quillmoor/glfw-system-3.4-3_raylib-6.0\+ds-2_[0-9a-f]+"
