@@ -20,7 +20,8 @@ bool anyFailed = false;
 bool reached(benchmark::State& st, const Scene& scene) {
     if (scene.failure.empty()) return true;
     anyFailed = true;
-    st.SkipWithError(scene.failure.c_str());
+    // Google Benchmark before 1.8 (Debian 12's) takes only a C string.
+    st.SkipWithError(scene.failure.c_str());  // NOLINT(readability-redundant-string-cstr)
     return false;
 }
 

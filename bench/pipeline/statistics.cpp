@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace pipeline {
 namespace {
@@ -13,7 +14,7 @@ double binomialTail(int n, int k) {
     double sum = 0;
     for (int i = 0; i <= k; ++i) {
         const double logChoose = std::lgamma(n + 1.0) - std::lgamma(i + 1.0) - std::lgamma(n - i + 1.0);
-        sum += std::exp(logChoose - n * std::log(2.0));
+        sum += std::exp(logChoose - n * std::numbers::ln2);
     }
     return sum;
 }
@@ -23,7 +24,7 @@ double binomialTail(int n, int k) {
 double median(std::vector<double> values) {
     const size_t n = values.size();
     if (n == 0) return 0;
-    std::sort(values.begin(), values.end());
+    std::ranges::sort(values);
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
@@ -37,7 +38,7 @@ std::optional<int> signTestRank(int n) {
 std::optional<MedianInterval> medianInterval(std::vector<double> values) {
     const std::optional<int> k = signTestRank(static_cast<int>(values.size()));
     if (!k) return std::nullopt;
-    std::sort(values.begin(), values.end());
+    std::ranges::sort(values);
     return MedianInterval{median(values), values[*k - 1], values[values.size() - *k]};
 }
 
