@@ -58,13 +58,17 @@ bool Player::seenAwayFromMenu() {
 bool Player::backToMenu() {
     x_.focus(window_);
     if (!waitFor([&] { return look().legible(); })) return false;
-    bool lastKeyChangedNothing = false;
+    unsigned long key = XK_Escape;
+    bool keyChangedNothing = false;
     for (int step = 0; step < 6 && running() && seenAwayFromMenu(); ++step) {
         const CanvasShot seen = look();
         const bool over = seen.showsGameOver(), paused = seen.showsPause();
-        // Enter never ends the program, so it is the key to try on a screen that Escape leaves as it is.
-        x_.tapKey(over || lastKeyChangedNothing ? XK_Return : XK_Escape);
-        lastKeyChangedNothing = !waitFor([&] {
+        // Enter never ends the program, so it is the key to try on a screen that Escape leaves as it
+        // is. On two loaded cores an Escape held over two frames has been seen to leave a game's
+        // screen as it was, so after an Enter that changed nothing Escape is tried again.
+        key = over || (keyChangedNothing && key == XK_Escape) ? XK_Return : XK_Escape;
+        x_.tapKey(key);
+        keyChangedNothing = !waitFor([&] {
             const CanvasShot now = look();
             return now.showsMenu() || now.showsGameOver() != over || now.showsPause() != paused;
         });
