@@ -33,11 +33,12 @@ run_stage() {
 }
 
 # The sanitizers stop at the first fault and print its stack; leaks of the GL driver are known
-# by its library names.
+# by its library names, and their tally is not printed at exit: the program's output stays its own
+# (Mesa 25's GLX library still holds its memory at exit, where Mesa 22's held none).
 sanitized() {
   ASAN_OPTIONS=detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:verify_asan_link_order=0 \
     UBSAN_OPTIONS=print_stacktrace=1 \
-    LSAN_OPTIONS="suppressions=$root/tests/suppressions/leak_sanitizer.supp" \
+    LSAN_OPTIONS="suppressions=$root/tests/suppressions/leak_sanitizer.supp:print_suppressions=0" \
     "$@"
 }
 

@@ -88,11 +88,15 @@ bool Player::selectEntry(int index) {
 
 bool Player::resizeTo(int width, int height) {
     x_.resize(window_, width, height);
-    return waitFor([&] {
+    const bool taken = waitFor([&] {
         int w = 0, h = 0;
         x_.size(window_, w, h);
         return w == width && h == height;
     });
+    // Until then the window may still show a frame laid out for the old size, which read with the
+    // new size's letterbox can pass for another screen: the menu taken for a game, and Escape
+    // pressed to leave it, ends the program.
+    return taken && x_.awaitFrames(framesToRedraw);
 }
 
 bool Player::answersInput() {

@@ -33,7 +33,7 @@ public:
     // pause, Enter leaves the game-over screen.
     bool backToMenu();
     bool selectEntry(int index);           // on the menu, with the arrow keys
-    bool resizeTo(int width, int height);  // true once the window has taken the size
+    bool resizeTo(int width, int height);  // true once the window has taken the size and been redrawn
     // Back on the menu, Down moves the selection: the program is alive and reads its input.
     bool answersInput();
     // For a look at what a failing run saw: the window as it is now, written to
@@ -41,6 +41,10 @@ public:
     std::string keepPicture(const std::string& who);
 
 private:
+    // The frame the program may be drawing at the old size, the one that reads the new size, and
+    // one more for a slow server.
+    static constexpr int framesToRedraw = 3;
+
     XSession& x_;
     RunningProgram& program_;
     std::chrono::milliseconds patience_;
