@@ -12,6 +12,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=$(cd "$1" && pwd)
 shift
 verified_majors=" 14 19 "
+progress_seconds=8
 
 cd "$root"
 if [ $# -gt 0 ]; then
@@ -42,9 +43,23 @@ verdict clang-format "$format_major" "$format_found" || status=1
 
 tidy_major=$(major_of clang-tidy)
 tidy_found=0
+# clang-tidy takes a minute or more over the whole tree and says nothing while it finds nothing:
+# every file checked adds a line to a tally, which is reported every few seconds.
+tally=$(mktemp)
+trap 'rm -f "$tally"' EXIT
+report_tally() {
+  while sleep "$progress_seconds"; do
+    echo "lint: clang-tidy $tidy_major: $(wc -l <"$tally") of ${#sources[@]} files checked"
+  done
+}
+report_tally &
+reporter=$!
 # Its "N warnings generated" counts the suppressed warnings of the system headers too.
+# shellcheck disable=SC2016  # expanded by the shell that xargs starts
 printf '%s\n' "${sources[@]}" |
-  xargs -P "$(nproc)" -n 1 clang-tidy -p "$build_dir" --quiet 2> >(grep -v 'warnings\? generated\.$' >&2) ||
+  xargs -P "$(nproc)" -I '{}' sh -c 'clang-tidy -p "$1" --quiet "$2"; s=$?; echo >>"$3"; exit "$s"' \
+    tidy "$build_dir" '{}' "$tally" 2> >(grep -v 'warnings\? generated\.$' >&2) ||
   tidy_found=1
+kill "$reporter"
 verdict clang-tidy "$tidy_major" "$tidy_found" || status=1
 exit "$status"

@@ -38,10 +38,12 @@ struct Phases {
     double fixedEnd, resizeEnd, baselineAt, reportEvery;
 };
 
+// A report needs the second after its moment, so that one every 10 s leaves 10-11 s silences,
+// longer than a watcher of the test command's output allows; a long soak reports once a minute.
 Phases phasesOf(double seconds) {
     const double resizing = std::max(10.0, seconds * 0.15);
     const double fixedEnd = seconds - resizing;
-    return {fixedEnd, seconds, std::min(baselineLatestSeconds, fixedEnd / 3), seconds <= 600 ? 10.0 : 60.0};
+    return {fixedEnd, seconds, std::min(baselineLatestSeconds, fixedEnd / 3), seconds <= 600 ? 5.0 : 60.0};
 }
 
 // Thrown, so that the program is ended on the way out of main.
