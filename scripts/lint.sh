@@ -43,23 +43,31 @@ verdict clang-format "$format_major" "$format_found" || status=1
 
 tidy_major=$(major_of clang-tidy)
 tidy_found=0
-# clang-tidy takes a minute or more over the whole tree and says nothing while it finds nothing:
-# every file checked adds a line to a tally, which is reported every few seconds.
+# A file that clang-tidy found clean is not checked again while nothing it reads has changed
+# (scripts/lint/tidy_file.sh); a fresh build folder checks everything.
+clean_cache="$build_dir/lint-clean"
+mkdir -p "$clean_cache"
+config_key=$({ clang-tidy --version; find . -name .clang-tidy -not -path './build/*' -print -exec cat {} \;; } |
+  sha256sum | cut -d ' ' -f 1)
+# clang-tidy takes minutes over the whole tree and says nothing while it finds nothing: each file
+# done adds a line to a tally, which is reported every few seconds.
 tally=$(mktemp)
 trap 'rm -f "$tally"' EXIT
 report_tally() {
   while sleep "$progress_seconds"; do
-    echo "lint: clang-tidy $tidy_major: $(wc -l <"$tally") of ${#sources[@]} files checked"
+    echo "lint: clang-tidy $tidy_major: $(wc -l <"$tally") of ${#sources[@]} files done"
   done
 }
 report_tally &
 reporter=$!
 # Its "N warnings generated" counts the suppressed warnings of the system headers too.
-# shellcheck disable=SC2016  # expanded by the shell that xargs starts
 printf '%s\n' "${sources[@]}" |
-  xargs -P "$(nproc)" -I '{}' sh -c 'clang-tidy -p "$1" --quiet "$2"; s=$?; echo >>"$3"; exit "$s"' \
-    tidy "$build_dir" '{}' "$tally" 2> >(grep -v 'warnings\? generated\.$' >&2) ||
+  xargs -P "$(nproc)" -n 1 "$root/scripts/lint/tidy_file.sh" "$build_dir" "$clean_cache" "$config_key" "$tally" \
+    2> >(grep -v 'warnings\? generated\.$' >&2) ||
   tidy_found=1
 kill "$reporter"
+unchanged=$(grep -c unchanged "$tally" || true)
+[ "$unchanged" -eq 0 ] ||
+  echo "lint: clang-tidy $tidy_major: $unchanged of ${#sources[@]} files unchanged since it found them clean"
 verdict clang-tidy "$tidy_major" "$tidy_found" || status=1
 exit "$status"
