@@ -1,9 +1,8 @@
 // The frames a window presents, seen from an X connection. Under Xvfb every presented frame
 // reaches the server as one image put into the window (without MIT-SHM, as bands of one), which
 // the DAMAGE extension reports as rectangles with the server's time, the last rectangle of one
-// put marked as such. Counting them
-// lets a driver wait for the program itself rather than for the clock: a key held for two frames
-// is seen however slow those frames are.
+// put marked as such. Counting them lets a driver wait for the program itself rather than for the
+// clock: a key held for two frames is seen however slow those frames are.
 #pragma once
 
 #include <X11/Xlib.h>
