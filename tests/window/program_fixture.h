@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/x_driver/display_required.h"
 #include "tests/x_driver/player.h"
@@ -99,18 +100,27 @@ protected:
         int screenWidth = 0, screenHeight = 0;
         x().screenSize(screenWidth, screenHeight);
         if (screenWidth >= width && screenHeight >= height) return;
-        program.reset();
-        session.reset();
         const std::string size =
             std::to_string(std::max(width, screenWidth)) + "x" + std::to_string(std::max(height, screenHeight)) + "x24";
-        ownDisplay = std::make_unique<XvfbDisplay>(std::vector<std::string>{"-screen", "0", size});
-        if (!ownDisplay->name()) {
-            const std::string why = ownDisplay->whyNotStarted();
-            ownDisplay.reset();
+        std::string why;
+        if (!restartOnOwnXvfb({"-screen", "0", size}, why))
             GTEST_SKIP() << "the display is " << screenWidth << "x" << screenHeight << ", smaller than the " << width
                          << "x" << height << " window, and no Xvfb of " << size << " could be started: " << why;
+    }
+
+    // Starts the program again on an Xvfb of the test's own, with these options; false, and the
+    // reason in why, when none could be started.
+    bool restartOnOwnXvfb(const std::vector<std::string>& options, std::string& why) {
+        program.reset();
+        session.reset();
+        ownDisplay = std::make_unique<XvfbDisplay>(options);
+        if (!ownDisplay->name()) {
+            why = ownDisplay->whyNotStarted();
+            ownDisplay.reset();
+            return false;
         }
         restart();
+        return true;
     }
 
     // For the program's own time, counted in the frames it presents (XSession::waitFor).

@@ -64,8 +64,9 @@ bool Player::backToMenu() {
         const CanvasShot seen = look();
         const bool over = seen.showsGameOver(), paused = seen.showsPause();
         // Enter never ends the program, so it is the key to try on a screen that Escape leaves as it
-        // is. On two loaded cores an Escape held over two frames has been seen to leave a game's
-        // screen as it was, so after an Enter that changed nothing Escape is tried again.
+        // is. On loaded cores a game can seem to ignore Escape: a frame over a quarter second
+        // pauses it before the Escape arrives, which then resumes it, before the pause is ever
+        // seen. So after an Enter that changed nothing Escape is tried again.
         key = over || (keyChangedNothing && key == XK_Escape) ? XK_Return : XK_Escape;
         x_.tapKey(key);
         keyChangedNothing = !waitFor([&] {
