@@ -11,7 +11,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "tests/x_driver/display_required.h"
 #include "tests/x_driver/player.h"
@@ -100,27 +99,18 @@ protected:
         int screenWidth = 0, screenHeight = 0;
         x().screenSize(screenWidth, screenHeight);
         if (screenWidth >= width && screenHeight >= height) return;
-        const std::string size =
-            std::to_string(std::max(width, screenWidth)) + "x" + std::to_string(std::max(height, screenHeight)) + "x24";
-        std::string why;
-        if (!restartOnOwnXvfb({"-screen", "0", size}, why))
-            GTEST_SKIP() << "the display is " << screenWidth << "x" << screenHeight << ", smaller than the " << width
-                         << "x" << height << " window, and no Xvfb of " << size << " could be started: " << why;
-    }
-
-    // Starts the program again on an Xvfb of the test's own, with these options; false, and the
-    // reason in why, when none could be started.
-    bool restartOnOwnXvfb(const std::vector<std::string>& options, std::string& why) {
         program.reset();
         session.reset();
-        ownDisplay = std::make_unique<XvfbDisplay>(options);
+        const std::string size =
+            std::to_string(std::max(width, screenWidth)) + "x" + std::to_string(std::max(height, screenHeight)) + "x24";
+        ownDisplay = std::make_unique<XvfbDisplay>(std::vector<std::string>{"-screen", "0", size});
         if (!ownDisplay->name()) {
-            why = ownDisplay->whyNotStarted();
+            const std::string why = ownDisplay->whyNotStarted();
             ownDisplay.reset();
-            return false;
+            GTEST_SKIP() << "the display is " << screenWidth << "x" << screenHeight << ", smaller than the " << width
+                         << "x" << height << " window, and no Xvfb of " << size << " could be started: " << why;
         }
         restart();
-        return true;
     }
 
     // For the program's own time, counted in the frames it presents (XSession::waitFor).

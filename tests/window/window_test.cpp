@@ -33,18 +33,6 @@ TEST_F(TheProgram, ArrowKeysMoveTheSelectionAndWrap) {
     EXPECT_TRUE(waitFor([&] { return selectedEntry() == 1; }));
 }
 
-// Without MIT-SHM, Xlib sends each frame's image as bands that the server reports one by one:
-// taken for frames, they would end a tap before the program had read it.
-TEST_F(TheProgram, TapsReachItOnAServerWithoutSharedMemoryImages) {
-    std::string why;
-    if (!restartOnOwnXvfb({"-extension", "MIT-SHM", "-screen", "0", "1400x1200x24"}, why))
-        GTEST_SKIP() << "no Xvfb without MIT-SHM could be started: " << why;
-    for (int tap = 1; tap <= menuEntryCount; ++tap) {
-        x().tapKey(XK_Down);
-        EXPECT_TRUE(waitFor([&] { return selectedEntry() == tap % menuEntryCount; })) << "after Down tap " << tap;
-    }
-}
-
 TEST_F(TheProgram, ThePointerSelectsTheEntryItMovesOnto) {
     x().movePointer(*window, view.windowX(300), view.windowY(200));
     EXPECT_TRUE(waitFor([&] { return selectedEntry() == 2; }));

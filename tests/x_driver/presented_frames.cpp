@@ -3,7 +3,6 @@
 #include <X11/extensions/Xdamage.h>
 #include <poll.h>
 
-#include <algorithm>
 #include <stdexcept>
 
 PresentedFrames::PresentedFrames(Display* display) : display_(display) {
@@ -45,12 +44,7 @@ std::optional<Time> PresentedFrames::next(std::chrono::steady_clock::time_point 
         // Reads what the connection has, then looks through the queue.
         while (XCheckTypedEvent(display_, eventType_, &event)) {
             const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
-            if (damage.drawable != watched_) continue;
-            lowestDamaged_ = std::max(lowestDamaged_, damage.area.y + damage.area.height);
-            if (!damage.more && endsFrame(damage)) {
-                lowestDamaged_ = 0;
-                return damage.timestamp;
-            }
+            if (damage.drawable == watched_ && !damage.more) return damage.timestamp;
         }
         // A window unmapped or destroyed (the program ended) presents nothing more.
         while (!gone_ && XCheckWindowEvent(display_, watched_, StructureNotifyMask, &event))
@@ -64,23 +58,11 @@ std::optional<Time> PresentedFrames::next(std::chrono::steady_clock::time_point 
     }
 }
 
-bool PresentedFrames::endsFrame(const XDamageNotifyEvent& damage) const {
-    // Without MIT-SHM, Xlib sends a large image as bands, top to bottom, each reported on its
-    // own: a frame is presented once its bottom row is. A window that hangs off the screen has
-    // rows that are never drawn, so there every report is taken for a frame.
-    const XRectangle& window = damage.geometry;
-    const bool wholeOnScreen = window.x >= 0 && window.y >= 0 &&
-                               window.x + window.width <= DisplayWidth(display_, DefaultScreen(display_)) &&
-                               window.y + window.height <= DisplayHeight(display_, DefaultScreen(display_));
-    return !wholeOnScreen || lowestDamaged_ >= window.height;
-}
-
 void PresentedFrames::forget() {
     XSync(display_, False);
     XEvent event;
     while (XCheckTypedEvent(display_, eventType_, &event)) {
     }
-    lowestDamaged_ = 0;
     while (watched_ != 0 && !gone_ && XCheckWindowEvent(display_, watched_, StructureNotifyMask, &event))
         gone_ = event.type == UnmapNotify || event.type == DestroyNotify;
 }

@@ -1,12 +1,11 @@
 // The frames a window presents, seen from an X connection. Under Xvfb every presented frame
-// reaches the server as one image put into the window (without MIT-SHM, as bands of one), which
-// the DAMAGE extension reports as rectangles with the server's time, the last rectangle of one
-// put marked as such. Counting them lets a driver wait for the program itself rather than for the
-// clock: a key held for two frames is seen however slow those frames are.
+// reaches the server as one image put into the window, which the DAMAGE extension reports as
+// rectangles with the server's time, the last rectangle of one put marked as such. Counting them
+// lets a driver wait for the program itself rather than for the clock: a key held for two frames
+// is seen however slow those frames are.
 #pragma once
 
 #include <X11/Xlib.h>
-#include <X11/extensions/Xdamage.h>
 
 #include <chrono>
 #include <optional>
@@ -31,12 +30,9 @@ public:
     void forget();
 
 private:
-    bool endsFrame(const XDamageNotifyEvent& damage) const;
-
     Display* display_;
     int eventType_ = 0;
     Window watched_ = 0;
     bool gone_ = false;
     unsigned long damage_ = 0;
-    int lowestDamaged_ = 0;  // the lowest row the reports since the last frame reached
 };
