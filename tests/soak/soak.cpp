@@ -8,12 +8,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "tests/soak/memory_log.h"
 #include "tests/soak/random_input.h"
@@ -29,8 +29,9 @@ constexpr double medianWindowSeconds = 5;
 constexpr int fixedWidth = 768, fixedHeight = 816;  // the program's initial window size
 // Mesa's software driver takes one block of 1 MiB (1028 KiB resident) for good at a random moment
 // of the first minutes, during a buffer swap, whatever the input (seen with gdb: posix_memalign of
-// 1 MiB in swrast_dri.so under glXSwapBuffers; seen idle on the menu too). One step of that size
-// between two samples is the driver's, and is not counted as growth.
+// 1 MiB in swrast_dri.so under glXSwapBuffers; seen idle on the menu too). One step of at least
+// that size between two samples holds the driver's block, which is not counted as growth; what the
+// step has beyond it (the same second can bring the program a few pages more) still is.
 constexpr double driverBlockMebibytes = 1028.0 / 1024;
 constexpr double driverBlockTolerance = 32.0 / 1024;
 
@@ -165,14 +166,15 @@ private:
         if (!errors.empty()) std::printf("soak: the program's error output:\n%s\n", errors.c_str());
     }
 
-    // The first rise between two consecutive samples in [from, to] the size of the driver's block.
-    std::optional<MemorySample> driverBlockStep(double from, double to) const {
+    // The first rise between two consecutive samples in [from, to] that can hold the driver's
+    // block: the later sample, and the rise.
+    std::optional<std::pair<MemorySample, double>> driverBlockStep(double from, double to) const {
         const std::vector<MemorySample> samples = memory_.samples();
         for (size_t i = 1; i < samples.size(); ++i) {
             const double rise = samples[i].mebibytes - samples[i - 1].mebibytes;
             if (samples[i - 1].seconds >= from && samples[i].seconds <= to &&
-                std::abs(rise - driverBlockMebibytes) <= driverBlockTolerance)
-                return samples[i];
+                rise >= driverBlockMebibytes - driverBlockTolerance)
+                return std::pair{samples[i], rise};
         }
         return std::nullopt;
     }
@@ -196,10 +198,10 @@ private:
             input_.count(InputKind::Stall), gamesStarted_, resizes_, probes_, slowestAnswer_);
         std::printf("soak: resident memory while resizing: %.1f to %.1f MiB (not held to the limit)\n", lowest,
                     highest);
-        const std::optional<MemorySample> block = driverBlockStep(from, end);
+        const auto block = driverBlockStep(from, end);
         if (block)
-            std::printf("soak: not counted: a step of %.0f KiB at %.0f s, the GL driver's one-time block\n",
-                        driverBlockMebibytes * 1024, block->seconds);
+            std::printf("soak: not counted: %.0f KiB of a step of %.0f KiB at %.0f s, the GL driver's one-time block\n",
+                        driverBlockMebibytes * 1024, block->second * 1024, block->first.seconds);
         const double growth = *last - *baseline - (block ? driverBlockMebibytes : 0);
         std::printf(
             "soak: resident memory at %dx%d: %.1f MiB at %.0f s, %.1f MiB at %.0f s (medians over %.0f s): "
