@@ -52,7 +52,6 @@ config_key=$({ clang-tidy --version; find . -name .clang-tidy -not -path './buil
 # clang-tidy takes minutes over the whole tree and says nothing while it finds nothing: each file
 # done adds a line to a tally, which is reported every few seconds.
 tally=$(mktemp)
-trap 'rm -f "$tally"' EXIT
 report_tally() {
   while sleep "$progress_seconds"; do
     echo "lint: clang-tidy $tidy_major: $(wc -l <"$tally") of ${#sources[@]} files done"
@@ -60,12 +59,13 @@ report_tally() {
 }
 report_tally &
 reporter=$!
+# However the stage ends, the reports end with it.
+trap 'kill "$reporter" 2>/dev/null; rm -f "$tally"' EXIT
 # Its "N warnings generated" counts the suppressed warnings of the system headers too.
 printf '%s\n' "${sources[@]}" |
   xargs -P "$(nproc)" -n 1 "$root/scripts/lint/tidy_file.sh" "$build_dir" "$clean_cache" "$config_key" "$tally" \
     2> >(grep -v 'warnings\? generated\.$' >&2) ||
   tidy_found=1
-kill "$reporter"
 unchanged=$(grep -c unchanged "$tally" || true)
 [ "$unchanged" -eq 0 ] ||
   echo "lint: clang-tidy $tidy_major: $unchanged of ${#sources[@]} files unchanged since it found them clean"
