@@ -8,11 +8,11 @@
 # exit status, then runs the test command. Prints each stage's time, every silence over 10 s of
 # the commands it runs, and PASSED or FAILED.
 #
-# Usage: scripts/fresh_machine.sh [--as-root] [--no-window-tests] RELEASE
-#   RELEASE            trixie or 13, bookworm or 12, forky or testing
-#   --as-root          the two commands run as root instead of the user with sudo
-#   --no-window-tests  instead of the test command: its set-up, the build of every target and
-#                      the tests that need no window (the play check still runs)
+# Usage: scripts/fresh_machine.sh [--as-root] [--plain-tests] RELEASE
+#   RELEASE        trixie or 13, bookworm or 12, forky or testing
+#   --as-root      the two commands run as root instead of the user with sudo
+#   --plain-tests  the test command's plain stages only (scripts/test.sh --plain): its set-up,
+#                  every target and every test of the plain build, window tests included
 #
 # Needs root (bootstrap, chroot, mounts); installs debootstrap with apt-get when it is missing and
 # changes no other package of this machine. Run by hand without root it says why it skipped;
@@ -30,14 +30,14 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cache=/var/cache/quillmoor-fresh
 
-usage() { sed -n '10,14s/^# \{0,1\}//p' "$0"; }
+usage() { sed -n '11,15s/^# \{0,1\}//p' "$0"; }
 
 as_root=no
 mode=full
 while [ $# -gt 0 ]; do
   case $1 in
     --as-root) as_root=yes ;;
-    --no-window-tests) mode=no-window-tests ;;
+    --plain-tests) mode=plain-tests ;;
     -h | --help) usage; exit 0 ;;
     -*) usage >&2; exit 2 ;;
     *) break ;;

@@ -3,6 +3,9 @@
 # clang-format and clang-tidy over the sources, the plain build's tests, the same tests built with sanitizers, a one-minute soak of the real
 # program, and a memcheck session of it, which runs beside the other stages on a machine with
 # cores to spare. Starts its own Xvfb when no display is set. A failure names its stage.
+# Usage: scripts/test.sh [--plain]
+#   --plain  only the plain build and every one of its tests, window tests included (the check
+#            of the releases whose heavy stages Debian 13's run stands for)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 plain_dir="$root/build/test"
@@ -98,6 +101,15 @@ memcheck_result() {
   cat "$memcheck_log"
   return "$status"
 }
+
+if [ "${1:-}" = --plain ]; then
+  run_stage build_plain
+  run_stage display
+  run_stage plain_tests
+  echo "test: every stage passed"
+  exit 0
+fi
+[ $# -eq 0 ] || { echo "test: usage: scripts/test.sh [--plain]" >&2; exit 2; }
 
 run_stage build_plain
 run_stage lint

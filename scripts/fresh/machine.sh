@@ -158,12 +158,9 @@ release_packages() {
 
 test_command() { as_player ./scripts/test.sh 2>&1 | stamped; }
 
-# The test command's set-up and build, then every test that needs no display (ctest skips the
-# others and names them).
-no_window_tests() {
-  as_player ./scripts/build.sh test build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMOOR_WERROR=ON 2>&1 | stamped
-  as_player ctest --test-dir build/test --output-on-failure -j "$(nproc)" 2>&1 | stamped
-}
+# The test command's set-up, every target of the plain build and every one of its tests, the
+# window tests on an Xvfb of the test command's own.
+plain_tests() { as_player ./scripts/test.sh --plain 2>&1 | stamped; }
 
 # Commands in the fresh machine, with a login's environment only.
 as_root() {
@@ -190,4 +187,4 @@ run_stage mounts
 run_stage machine
 run_stage clone
 run_stage play
-if [ "$mode" = full ]; then run_stage test_command; else run_stage no_window_tests; fi
+if [ "$mode" = full ]; then run_stage test_command; else run_stage plain_tests; fi
