@@ -231,7 +231,7 @@ const char* formatted(const char* format, const BricksState& state) {
 
 bool updateInPlay(BricksState& state) {
     // fmaxf takes 0 over NaN.
-    const float dt = fminf(fmaxf(GetFrameTime(), 0), longestPlayedFrame);
+    const float dt = fminf(fmaxf(GetFrameTime(), 0), frameTimeCap);
     state.time += dt;
     steerPaddle(state.paddle);  // the paddle moves once per frame, before the ball
     movePaddle(state.paddle, dt);

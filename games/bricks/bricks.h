@@ -31,8 +31,8 @@ inline constexpr int brickColumns = 14;
 inline constexpr int brickRows = 8;
 inline constexpr int brickCount = brickColumns * brickRows;
 
-// The longest frame played: half a minute, a few thousand sub-steps of the ball.
-inline constexpr float longestPlayedFrame = 30;
+// The most frame time one update plays: half a minute, a few thousand sub-steps of the ball.
+inline constexpr float frameTimeCap = 30;
 
 struct Paddle {
     Rectangle rect;
@@ -74,8 +74,8 @@ inline constexpr const char* restingText = "Press [Space] to shoot the ball!";
 void start(BricksState& state);  // seeds the brick pattern from the clock
 void startSeeded(BricksState& state, uint64_t seed);
 // True on the frame the game ends. Every frame time is played in bounded time: one longer than
-// longestPlayedFrame (the shell itself passes none over 0.25 s), infinity included, is played as
-// longestPlayedFrame, and a negative or NaN one as 0.
+// frameTimeCap (the shell itself passes none over 0.25 s), infinity included, is played as
+// frameTimeCap, and a negative or NaN one as 0.
 bool update(BricksState& state);
 void draw(const BricksState& state);
 const char* statusText(const BricksState& state);  // also the game-over text
