@@ -16,8 +16,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/canvas.h"
-#include "app/game_module.h"
+#include "app/game_host.h"
 
 namespace bricks {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "app/game_module.h"
+#include "app/game_host.h"
 
 namespace pills {
 

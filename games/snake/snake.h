@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/game_module.h"
+#include "app/game_host.h"
 #include "util/game_random.h"
 
 namespace snake {

@@ -11,7 +11,7 @@
 #include <array>
 #include <cstdint>
 
-#include "app/game_module.h"
+#include "app/game_host.h"
 #include "util/game_random.h"
 
 namespace tetromino {
@@ -81,8 +81,8 @@ void start(TetrominoState& state);
 void startSeeded(TetrominoState& state, uint64_t seed);
 bool update(TetrominoState& state);
 void draw(const TetrominoState& state);
-const char* pauseText(const TetrominoState& state);
-const char* gameOverText(const TetrominoState& state);
+const char* statusText(const TetrominoState& state);  // also the game-over text
+const char* pauseText(const TetrominoState& state);   // the status text and the keys
 GameModule module(TetrominoState& state);
 
 // The rules inside a frame.
