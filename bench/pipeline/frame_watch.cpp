@@ -18,23 +18,16 @@ struct SerialBefore {
     unsigned long serial;
 };
 
+Display* openDisplay() {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) throw std::runtime_error("cannot open the X display named by DISPLAY");
+    return display;
+}
+
 }  // namespace
 
-FrameWatch::FrameWatch() : display_(XOpenDisplay(nullptr)) {
-    if (display_ == nullptr) throw std::runtime_error("cannot open the X display named by DISPLAY");
-    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-    try {
-        frames_.emplace(display_);
-    } catch (...) {
-        XCloseDisplay(display_);
-        throw;
-    }
-}
-
-FrameWatch::~FrameWatch() {
-    frames_.reset();
-    XCloseDisplay(display_);
-}
+FrameWatch::FrameWatch()
+    : connection_(openDisplay()), display_(connection_.display()), frames_(&connection_.frames()) {}
 
 void FrameWatch::noticeNewWindows() {
     XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
