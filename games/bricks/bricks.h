@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <tuple>
 
 #include "app/game_host.h"
 
@@ -77,8 +78,15 @@ void startSeeded(BricksState& state, uint64_t seed);
 // frameTimeCap, and a negative or NaN one as 0.
 bool update(BricksState& state);
 void draw(const BricksState& state);
-const char* statusText(const BricksState& state);  // also the game-over text
-const char* pauseText(const BricksState& state);   // the status text and the keys
+// Its texts, written as every game writes them: the status line while the ball is in play, also the game-over text, and
+// the pause text, the status line with the keys below it.
+inline std::tuple<double, int32_t, int> statusValues(const BricksState& state) {
+    return {static_cast<double>(state.time), state.points, static_cast<int>(state.lives)};
+}
+using Texts = GameTexts<BricksState, statusValues, "Time: %.1f   Points: %i   Lives: %i",
+                        "[Left] / [Right]: Move & Aim\n[Space]: Launch">;
+inline constexpr auto statusText = Texts::status;
+inline constexpr auto pauseText = Texts::pause;
 GameModule module(BricksState& state);
 
 // The direction a paddle hit sends the ball off in, for a ball centre x: from 240 degrees at the

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 
 #include "app/game_host.h"
 
@@ -16,10 +17,15 @@ struct PillsState {
 void start(PillsState& state);
 bool update(PillsState& state);
 void draw(const PillsState& state);
-const char* statusText(const PillsState& state);  // also the game-over text
-// The status text, and that the game has no keys of its own, so that the screen does not look
-// broken.
-const char* pauseText(const PillsState& state);
+// Its texts, written as every game writes them: the status line, also the game-over text, and
+// the pause text, the status line with the keys below it.
+// Its pause screen says that the game has no keys of its own, so that it does not look broken.
+inline std::tuple<double, int32_t> statusValues(const PillsState& state) {
+    return {static_cast<double>(state.time), state.points};
+}
+using Texts = GameTexts<PillsState, statusValues, "Time: %.1f   Points: %i ", "This game has no keys of its own">;
+inline constexpr auto statusText = Texts::status;
+inline constexpr auto pauseText = Texts::pause;
 
 GameModule module(PillsState& state);
 
