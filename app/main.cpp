@@ -20,6 +20,7 @@ int main() {
         std::fprintf(stderr, "quillmoor: no window could be opened: %s\n", whyNoWindow().c_str());
         return 1;
     }
+    keepRaylibsOwnKeysAway();
     while (!shell.quitRequested) runFrame(shell);
     tearDown(shell);
     return 0;

@@ -33,10 +33,9 @@ release_glfw_oldest=3.4
 user_cache="${XDG_CACHE_HOME:-${HOME:+$HOME/.cache}}"
 # Without a home the cache lives in the build folder, which git ignores.
 cache_root="${user_cache:-$(dirname "$scripts")/build/cache}/quillmoor"
-# raylib's default build saves a screenshot into the working directory on every F12, and the
-# collection writes nothing to disk. The flag is defined directly: raylib's CMake switch for it,
-# CUSTOMIZE_BUILD, would also turn on every feature that raylib's config.h leaves off.
-raylib_options=(-DUSE_EXTERNAL_GLFW=ON -DBUILD_EXAMPLES=OFF -DCMAKE_C_FLAGS=-DSUPPORT_SCREEN_CAPTURE=0)
+# raylib's default options, as the releases build it: the program itself keeps raylib's own keys
+# (F12's screenshot) away at run time, whatever raylib it is linked with.
+raylib_options=(-DUSE_EXTERNAL_GLFW=ON -DBUILD_EXAMPLES=OFF)
 # Keyed by the versions and raylib's build options, so that other options never reuse an old build.
 options_key=$(printf '%s\n' "${raylib_options[@]}" | sha256sum | cut -c 1-12)
 logs="$cache_root/logs"

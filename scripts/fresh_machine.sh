@@ -20,7 +20,8 @@
 #
 # Cached: /var/cache/quillmoor-fresh/RELEASE.tar, the minimal system exactly as debootstrap made
 # it, and nothing else: the user, sudo, the clone and everything the project installs go into a
-# copy unpacked anew for every run. Delete the file to bootstrap anew.
+# copy unpacked anew for every run. Delete the file to bootstrap anew, or name another folder in
+# QUILLMOOR_FRESH_CACHE (an empty one measures a run with cold caches and leaves this one be).
 #
 # Every mount lives in a private mount and process namespace: when the check ends, however it
 # ends (an interrupt too), its processes are ended with the namespace and its mounts vanish with
@@ -28,7 +29,7 @@
 # nothing under it, and only on its own file system.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-cache=/var/cache/quillmoor-fresh
+cache=${QUILLMOOR_FRESH_CACHE:-/var/cache/quillmoor-fresh}
 
 usage() { sed -n '11,15s/^# \{0,1\}//p' "$0"; }
 

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds whatever is missing, then runs every test stage (the README's Test section lists them):
-# clang-format and clang-tidy over the sources, the plain build's tests, the same tests built with sanitizers, a one-minute soak of the real
-# program, and a memcheck session of it, which runs beside the other stages on a machine with
-# cores to spare. Starts its own Xvfb when no display is set. A failure names its stage.
+# clang-format and clang-tidy over the sources, what raylib and GLFW say of themselves, the plain
+# build's tests, the same tests built with sanitizers, a one-minute soak of the real program, and
+# a memcheck session of it, which runs beside the other stages on a machine with cores to spare.
+# Starts its own Xvfb when no display is set. A failure names its stage.
 # Usage: scripts/test.sh [--plain]
-#   --plain  only the plain build and every one of its tests, window tests included (the check
-#            of the releases whose heavy stages Debian 13's run stands for)
+#   --plain  only the plain build, what raylib and GLFW say of themselves and every test of the
+#            plain build, window tests included (the fresh-machine check of Debian 12 and testing)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 plain_dir="$root/build/test"
@@ -67,6 +68,9 @@ build_sanitized() {
 
 display() { ensure_x_display; }
 
+# What the raylib and GLFW of this build say of themselves, in the log: releases differ in them.
+platform_report() { "$plain_dir/tools/platform_report/platform_report"; }
+
 lint() { "$root/scripts/lint.sh" "$plain_dir"; }
 
 plain_tests() { ctest --test-dir "$plain_dir" --output-on-failure -j "$jobs"; }
@@ -105,6 +109,7 @@ memcheck_result() {
 if [ "${1:-}" = --plain ]; then
   run_stage build_plain
   run_stage display
+  run_stage platform_report
   run_stage plain_tests
   echo "test: every stage passed"
   exit 0
@@ -114,6 +119,7 @@ fi
 run_stage build_plain
 run_stage lint
 run_stage display
+run_stage platform_report
 if [ "$jobs" -ge 4 ]; then run_stage memcheck_beside; fi
 run_stage plain_tests
 run_stage build_sanitized

@@ -156,8 +156,9 @@ struct TemporaryFolder {
     }
 };
 
-// raylib's default build saves a screenshot into the working directory on F12, with or without Ctrl.
-TEST_F(TheProgram, F12WritesNothingOnTheMenuOrInAGame) {
+// raylib's default build saves a screenshot into the working directory on F12, with or without
+// Ctrl, and logs it; the program keeps the key from raylib whatever raylib it is linked with.
+TEST_F(TheProgram, F12WritesAndLogsNothingOnTheMenuOrInAGame) {
     const TemporaryFolder folder;
     ASSERT_FALSE(folder.path.empty());
     program.reset();
@@ -179,6 +180,7 @@ TEST_F(TheProgram, F12WritesNothingOnTheMenuOrInAGame) {
     ASSERT_EQ(program->waitForExit(), 0);
     const std::vector<std::string> written = folder.entries();
     EXPECT_TRUE(written.empty()) << written.size() << " files written, the first " << written.front();
+    EXPECT_EQ(program->output() + program->errorOutput(), "");
 }
 
 TEST_F(TheProgram, EscapeOnTheMenuEndsItWithStatusZero) {
