@@ -78,8 +78,8 @@ void startSeeded(BricksState& state, uint64_t seed);
 // frameTimeCap, and a negative or NaN one as 0.
 bool update(BricksState& state);
 void draw(const BricksState& state);
-// Its texts, written as every game writes them: the status line while the ball is in play, also the game-over text, and
-// the pause text, the status line with the keys below it.
+// Its texts, written as every game writes them: the status line while the ball is in play, also
+// the game-over text, and the pause text, the status line with the keys below it.
 inline std::tuple<double, int32_t, int> statusValues(const BricksState& state) {
     return {static_cast<double>(state.time), state.points, static_cast<int>(state.lives)};
 }

@@ -18,8 +18,8 @@ void start(PillsState& state);
 bool update(PillsState& state);
 void draw(const PillsState& state);
 // Its texts, written as every game writes them: the status line, also the game-over text, and
-// the pause text, the status line with the keys below it.
-// Its pause screen says that the game has no keys of its own, so that it does not look broken.
+// the pause text, the status line with the keys below it. Having no keys of its own, the game
+// says so there, so that its pause screen does not look broken.
 inline std::tuple<double, int32_t> statusValues(const PillsState& state) {
     return {static_cast<double>(state.time), state.points};
 }

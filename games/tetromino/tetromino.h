@@ -82,8 +82,8 @@ void start(TetrominoState& state);
 void startSeeded(TetrominoState& state, uint64_t seed);
 bool update(TetrominoState& state);
 void draw(const TetrominoState& state);
-// Its texts, written as every game writes them: the status line once the game has started, also the game-over text, and
-// the pause text, the status line with the keys below it.
+// Its texts, written as every game writes them: the status line once the game has started, also
+// the game-over text, and the pause text, the status line with the keys below it.
 inline std::tuple<double, int32_t, int32_t> statusValues(const TetrominoState& state) {
     return {static_cast<double>(state.time), state.points, state.rows};
 }
