@@ -191,15 +191,19 @@ void XSession::screenSize(int& width, int& height) {
 Capture XSession::capture(Window window) {
     int width = 0, height = 0;
     size(window, width, height);
-    // Fails (BadMatch) for a window that is not wholly on the screen.
-    XImage* image = XGetImage(display_, window, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height),
+    return captureOf(display_, window, 0, 0, width, height);
+}
+
+Capture captureOf(Display* display, Window window, int x, int y, int width, int height) {
+    // Fails (BadMatch) for a rectangle that is not wholly on the screen.
+    XImage* image = XGetImage(display, window, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height),
                               AllPlanes, ZPixmap);
     if (image == nullptr) return {0, 0, {}};
     std::vector<Rgb> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const unsigned long p = XGetPixel(image, x, y);
-            pixels[static_cast<size_t>(y) * width + x] =
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            const unsigned long p = XGetPixel(image, column, row);
+            pixels[static_cast<size_t>(row) * width + column] =
                 Rgb{static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
         }
     }

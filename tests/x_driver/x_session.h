@@ -36,6 +36,10 @@ private:
     std::vector<Rgb> pixels_;
 };
 
+// The window rectangle at (x, y) of that size, read over the connection; empty when it cannot be
+// read (not wholly on the screen).
+Capture captureOf(Display* display, Window window, int x, int y, int width, int height);
+
 class XSession {
 public:
     // Connects to the display named, or to $DISPLAY; throws without DAMAGE.
