@@ -4,5 +4,5 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir="$root/build/package"
-"$root/scripts/build.sh" package "$build_dir" -DCMAKE_BUILD_TYPE=Release -DQUILLMOOR_TESTS=OFF
+"$root/scripts/build.sh" package "$build_dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 cpack --config "$build_dir/CPackConfig.cmake" -B "$build_dir"

@@ -1,27 +1,45 @@
 #!/usr/bin/env bash
-# Builds the Debian package of the build folder, checks its control fields, runs lintian on it
-# and unpacks it (dpkg -x) for the window test that starts the unpacked program.
-# Usage: package_test.sh BUILD_DIR UNPACK_DIR VERSION
+# Builds the Debian package of the build folder twice, a second apart, and checks that both are
+# the same bytes; then its control fields, the hardening of its program, the copyright file's
+# account of how the program is linked; and unpacks it (dpkg -x) for the tests that lint it and
+# start the unpacked program.
+# Usage: package_test.sh BUILD_DIR OUTPUT_DIR VERSION  (OUTPUT_DIR gets the .deb and unpacked/)
 set -euo pipefail
 build=$1
-unpacked=$2
+output=$2
 version=$3
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-# Warnings that cannot apply to a package built here rather than by Debian, each with its reason.
-# Any other warning, and every error, fails the test.
-declare -A kept_warnings=()
-
-cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
-deb="$work/quillmoor_${version}_$(dpkg --print-architecture).deb"
-[ -f "$deb" ] || { cat "$work/cpack.log"; echo "FAIL: no $(basename "$deb")"; exit 1; }
 
 failures=0
 fail() {
   echo "FAIL: $*"
   failures=$((failures + 1))
 }
+
+name="quillmoor_${version}_$(dpkg --print-architecture).deb"
+package() {
+  cpack --config "$build/CPackConfig.cmake" -B "$work/$1" >"$work/$1.log" 2>&1 || { cat "$work/$1.log"; exit 1; }
+  [ -f "$work/$1/$name" ] || { cat "$work/$1.log"; echo "FAIL: no $name"; exit 1; }
+}
+# The archive's times would differ between the two, were they the clock's.
+package first
+sleep 1
+package second
+deb="$work/first/$name"
+if cmp -s "$deb" "$work/second/$name"; then
+  echo "package: $name twice, the same bytes (sha256 $(sha256sum <"$deb" | cut -c 1-16))"
+else
+  for run in first second; do mkdir "$work/$run/members" && (cd "$work/$run/members" && ar x "../$name"); done
+  differing=$(cd "$work/first/members" && for member in *; do
+    cmp -s "$member" "../../second/members/$member" || echo -n " $member"; done)
+  fail "two packages of one build a second apart differ, in the members$differing; the first files of each:"
+  for run in first second; do
+    dpkg-deb --fsys-tarfile "$work/$run/$name" | tar -tv --full-time | sed -n '1,3s/^/  '"$run"': /p'
+  done
+fi
+
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = quillmoor ] || fail "Package: $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version), the project's is $version"
@@ -31,23 +49,31 @@ depends=$(field Depends)
 for library in libc6 libstdc++6; do
   [[ $depends == *"$library (>= "* ]] || fail "Depends: $depends has no versioned $library from shlibdeps"
 done
-echo "package: $(basename "$deb"), Depends: $depends"
+echo "package: Depends: $depends"
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print "  " $6 }'
 
-# With --fail-on none, a status other than 0 means that lintian could not do its work.
-lintian --fail-on none --display-info --pedantic "$deb" >"$work/lintian.log" 2>&1 ||
-  { cat "$work/lintian.log"; echo "FAIL: lintian did not run"; exit 1; }
-grep -v '^running with root privileges' "$work/lintian.log" | sed 's/^/  lintian: /'
-while read -r severity tag; do
-  case "$severity" in
-    E:) fail "lintian error $tag" ;;
-    W:) [ -n "${kept_warnings[$tag]:-}" ] || fail "lintian warning $tag" ;;
-  esac
-done < <(sed -n 's/^\([EW]:\) [^:]*: \([^ ]*\).*/\1 \2/p' "$work/lintian.log")
-for tag in "${!kept_warnings[@]}"; do echo "  kept warning $tag: ${kept_warnings[$tag]}"; done
-
-rm -rf "$unpacked"
+unpacked="$output/unpacked"
+rm -rf "$output"
 mkdir -p "$unpacked"
+cp "$deb" "$output/"
 dpkg -x "$deb" "$unpacked"
-[ -x "$unpacked/usr/games/quillmoor" ] || fail "the unpacked package has no usr/games/quillmoor"
+program="$unpacked/usr/games/quillmoor"
+[ -x "$program" ] || { fail "the unpacked package has no usr/games/quillmoor"; exit 1; }
+bash "$here/hardening_check.sh" "$program" || fail "the packaged program lacks hardening (the lines above)"
+
+# The copyright file says how each library is linked: shared when the program needs its shared
+# object by name, else statically.
+copyright=$(sed 's/^ //' "$unpacked/usr/share/doc/quillmoor/copyright" | tr '\n' ' ')
+needed=$(readelf --wide --dynamic "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p')
+for library in "raylib libraylib" "GLFW libglfw"; do
+  read -r label soname <<<"$library"
+  linking=statically
+  grep -q "^$soname\.so" <<<"$needed" && linking="as a shared library"
+  pattern="with $label \\(Copyright \\(c\\) [^)]*\\) $linking,"
+  if grep -q -E "$pattern" <<<"$copyright"; then
+    echo "copyright: $label is linked $linking, as the file says"
+  else
+    fail "the copyright file does not say that $label is linked $linking"
+  fi
+done
 [ "$failures" -eq 0 ]
