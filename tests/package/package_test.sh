@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Builds the Debian package of the build folder twice, a second apart, and checks that both are
-# the same bytes; then its control fields, the hardening of its program, the copyright file's
-# account of how the program is linked; and unpacks it (dpkg -x) for the tests that lint it and
-# start the unpacked program.
-# Usage: package_test.sh BUILD_DIR OUTPUT_DIR VERSION  (OUTPUT_DIR gets the .deb and unpacked/)
+# the same bytes, dated as the source is (SOURCE_DATE_EPOCH, else the last commit, else without
+# git the changelog's newest entry); then its control fields, the hardening of its program, the
+# copyright file's account of how the program is linked; and unpacks it (dpkg -x) for the tests
+# that lint it and start the unpacked program.
+# Usage: package_test.sh SOURCE_DIR BUILD_DIR OUTPUT_DIR VERSION  (OUTPUT_DIR gets the .deb and unpacked/)
 set -euo pipefail
-build=$1
-output=$2
-version=$3
+source=$1
+build=$2
+output=$3
+version=$4
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -19,15 +21,40 @@ fail() {
 }
 
 name="quillmoor_${version}_$(dpkg --print-architecture).deb"
+# Packages into the folder $1 of the scratch folder; the rest is a command that runs cpack.
 package() {
-  cpack --config "$build/CPackConfig.cmake" -B "$work/$1" >"$work/$1.log" 2>&1 || { cat "$work/$1.log"; exit 1; }
-  [ -f "$work/$1/$name" ] || { cat "$work/$1.log"; echo "FAIL: no $name"; exit 1; }
+  local folder=$1
+  shift
+  "$@" cpack --config "$build/CPackConfig.cmake" -B "$work/$folder" >"$work/$folder.log" 2>&1 ||
+    { cat "$work/$folder.log"; exit 1; }
+  [ -f "$work/$folder/$name" ] || { cat "$work/$folder.log"; echo "FAIL: no $name"; exit 1; }
 }
+# The time of every file of the package in the folder $1, once each.
+archive_times() { dpkg-deb --fsys-tarfile "$work/$1/$name" | TZ=UTC tar -tv --full-time | awk '{ print $4, $5 }' | sort -u; }
+utc() { TZ=UTC date -d "$1" '+%Y-%m-%d %H:%M:%S'; }
+expect_times() {
+  local times
+  times=$(archive_times "$1")
+  if [ "$times" = "$(utc "$2")" ]; then echo "package: $3, every file dated $times"; else
+    fail "$3: the files are dated $(paste -s -d , <<<"$times") instead of $(utc "$2")"; fi
+}
+
+if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
+  source_time=@$SOURCE_DATE_EPOCH what="dated by SOURCE_DATE_EPOCH"
+elif commit_time=$(git -C "$source" log -1 --format=%ct 2>/dev/null); then
+  source_time=@$commit_time what="dated by the last commit"
+else
+  source_time=$(sed -n 's/^ -- .*>  //p' "$source/dist/changelog" | head -n 1) what="dated by the changelog"
+fi
 # The archive's times would differ between the two, were they the clock's.
-package first
+package first env
 sleep 1
-package second
+package second env
 deb="$work/first/$name"
+expect_times first "$source_time" "$what"
+package without_git env -u SOURCE_DATE_EPOCH GIT_DIR=/nonexistent
+expect_times without_git "$(sed -n 's/^ -- .*>  //p' "$source/dist/changelog" | head -n 1)" \
+  "without git and SOURCE_DATE_EPOCH, dated by the changelog"
 if cmp -s "$deb" "$work/second/$name"; then
   echo "package: $name twice, the same bytes (sha256 $(sha256sum <"$deb" | cut -c 1-16))"
 else
