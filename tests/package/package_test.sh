@@ -11,6 +11,8 @@ build=$2
 output=$3
 version=$4
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+rm -rf "$output"  # the tests that read the package never read an earlier run's
+bash "$here/needs.sh" dpkg-deb=dpkg dpkg-shlibdeps=dpkg-dev file=file readelf=binutils -- || exit
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -80,7 +82,6 @@ echo "package: Depends: $depends"
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print "  " $6 }'
 
 unpacked="$output/unpacked"
-rm -rf "$output"
 mkdir -p "$unpacked"
 cp "$deb" "$output/"
 dpkg -x "$deb" "$unpacked"
