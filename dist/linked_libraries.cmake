@@ -14,7 +14,7 @@ execute_process(COMMAND ${READELF} --wide --syms ${PROGRAM} OUTPUT_VARIABLE symb
 # Sets OUT to how the library whose shared object starts with SONAME, and which defines FUNCTION,
 # is linked: "as a shared library" or "statically".
 function(quillmoor_linking soname function out)
-  if(dynamic MATCHES "\\(NEEDED\\)[^\n]*\\[${soname}\\.so[.\\]]")
+  if(dynamic MATCHES "\\(NEEDED\\)[^\n]*\\[${soname}\\.so[].]")
     set(${out} "as a shared library" PARENT_SCOPE)
   elseif(symbols MATCHES " FUNC +[A-Z]+ +[A-Z]+ +[0-9]+ ${function}\n")
     set(${out} statically PARENT_SCOPE)
