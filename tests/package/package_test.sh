@@ -23,7 +23,8 @@ fail() {
 }
 
 name="quillmoor_${version}_$(dpkg --print-architecture).deb"
-# Packages into the folder $1 of the scratch folder; the rest is a command that runs cpack.
+# Packages into the folder $1 of the scratch folder, running cpack under the command that follows
+# (env and its settings).
 package() {
   local folder=$1
   shift
@@ -41,22 +42,20 @@ expect_times() {
     fail "$3: the files are dated $(paste -s -d , <<<"$times") instead of $(utc "$2")"; fi
 }
 
+changelog_time=$(sed -n '/^ -- /{s/^ -- .*>  //p;q}' "$source/dist/changelog")
 if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
   source_time=@$SOURCE_DATE_EPOCH what="dated by SOURCE_DATE_EPOCH"
 elif commit_time=$(git -C "$source" log -1 --format=%ct 2>/dev/null); then
   source_time=@$commit_time what="dated by the last commit"
 else
-  source_time=$(sed -n 's/^ -- .*>  //p' "$source/dist/changelog" | head -n 1) what="dated by the changelog"
+  source_time=$changelog_time what="dated by the changelog"
 fi
+
 # The archive's times would differ between the two, were they the clock's.
 package first env
 sleep 1
 package second env
 deb="$work/first/$name"
-expect_times first "$source_time" "$what"
-package without_git env -u SOURCE_DATE_EPOCH GIT_DIR=/nonexistent
-expect_times without_git "$(sed -n 's/^ -- .*>  //p' "$source/dist/changelog" | head -n 1)" \
-  "without git and SOURCE_DATE_EPOCH, dated by the changelog"
 if cmp -s "$deb" "$work/second/$name"; then
   echo "package: $name twice, the same bytes (sha256 $(sha256sum <"$deb" | cut -c 1-16))"
 else
@@ -68,6 +67,9 @@ else
     dpkg-deb --fsys-tarfile "$work/$run/$name" | tar -tv --full-time | sed -n '1,3s/^/  '"$run"': /p'
   done
 fi
+expect_times first "$source_time" "$what"
+package without_git env -u SOURCE_DATE_EPOCH GIT_DIR=/nonexistent
+expect_times without_git "$changelog_time" "without git and SOURCE_DATE_EPOCH, dated by the changelog"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = quillmoor ] || fail "Package: $(field Package)"
