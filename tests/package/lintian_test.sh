@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs lintian (pedantic) on the package that package_test.sh built: every error, and every
-# warning not kept below with its reason, fails the test.
+# Runs lintian (pedantic) on the package that package_test.sh built: every error, every warning
+# not kept below with its reason, and every note of missing hardening or an unneeded section
+# fails the test.
 # Usage: lintian_test.sh PACKAGE_DIR  (package_test.sh's OUTPUT_DIR)
 set -euo pipefail
 debs=("$1"/*.deb)
@@ -25,8 +26,10 @@ while read -r severity tag; do
   case "$severity" in
     E:) fail "lintian error $tag" ;;
     W:) [ -n "${kept_warnings[$tag]:-}" ] || fail "lintian warning $tag" ;;
+    # lintian's own reading of the hardening that hardening_check.sh checks.
+    I:) [[ $tag != hardening-* && $tag != binary-has-unneeded-section ]] || fail "lintian $tag" ;;
   esac
-done < <(sed -n 's/^\([EW]:\) [^:]*: \([^ ]*\).*/\1 \2/p' "$work/lintian.log")
+done < <(sed -n 's/^\([EWI]:\) [^:]*: \([^ ]*\).*/\1 \2/p' "$work/lintian.log")
 for tag in "${!kept_warnings[@]}"; do echo "  kept warning $tag: ${kept_warnings[$tag]}"; done
 [ "$failures" -eq 0 ]
-echo "lintian: $(basename "$deb") has no error and no warning"
+echo "lintian: $(basename "$deb") has no error, no warning and no note of missing hardening"
