@@ -2,12 +2,12 @@
 # dpkg-buildflags gives with every hardening feature on (stack protector, FORTIFY, RELRO,
 # BIND_NOW, PIE), as Debian builds its packages. A flag the caller already gives is not added
 # again: Debian's tools pass the same flags through CFLAGS, CXXFLAGS and LDFLAGS. Their
-# DEB_BUILD_MAINT_OPTIONS, when set, is the packager's choice and is kept. The sanitized build
-# stays without them: FORTIFY's checked copies of the C library's functions are not those
-# AddressSanitizer watches.
+# DEB_BUILD_MAINT_OPTIONS, when set, is the packager's choice and is kept. By default the
+# sanitized build stays without them, as FORTIFY's checked copies of the C library's functions are
+# not those AddressSanitizer watches, and so does a Debug build, which their -O2 would optimise.
 find_program(QUILLMOOR_DPKG_BUILDFLAGS dpkg-buildflags)
 mark_as_advanced(QUILLMOOR_DPKG_BUILDFLAGS)
-if(QUILLMOOR_DPKG_BUILDFLAGS AND NOT QUILLMOOR_SANITIZE)
+if(QUILLMOOR_DPKG_BUILDFLAGS AND NOT QUILLMOOR_SANITIZE AND NOT CMAKE_BUILD_TYPE STREQUAL Debug)
   set(distribution_flags_default ON)
 else()
   set(distribution_flags_default OFF)
