@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/status_bar.h"
 #include "app/window.h"
 #include "app/x11_platform.h"
 
