@@ -30,6 +30,11 @@ bool CanvasShot::showsMenu() const {
     return count(0, 32, 512, 64, black) > 300 && count(4, 300, 508, 500, background) == area(4, 300, 508, 500);
 }
 
+bool CanvasShot::showsEmptyPlayfield() const {
+    return count(4, 24, 508, 508, background) == area(4, 24, 508, 508) && count(0, 513, 512, 529, background) > 100 &&
+           count(0, 529, 512, 543, background) > 100;
+}
+
 int CanvasShot::selectedEntry() const {
     for (int i = 0; i < menuEntryCount; ++i) {
         const float top = menuEntryTop(i);
