@@ -23,7 +23,7 @@ int frameStart(int areaStart, int areaLength, int frameLength) {
 
 }  // namespace
 
-const WindowPlace unfittedWindow{largestStep * shapeWidth, largestStep * shapeHeight, std::nullopt};
+const WindowPlace unfittedWindow{largestStep * shapeWidth, largestStep* shapeHeight, std::nullopt};
 
 WindowPlace fitWindow(const Desktop& desktop) {
     const ScreenArea& area = desktop.workArea;

@@ -8,9 +8,9 @@
 
 #include <cstdio>
 
-#include "app/window.h"
 #include "app/start_up/desktop.h"
 #include "app/start_up/x11_platform.h"
+#include "app/window.h"
 
 int main() {
     chooseX11Platform();  // as the collection does

@@ -80,8 +80,9 @@ TEST_F(StartUp, AFittedWindowOpensAtItsSizeAndPlace) {
     ASSERT_TRUE(startUp(shell, WindowPlace{640, 680, ScreenPoint{363, 45}}));
     const std::vector<Call> order = callOrder();
     ASSERT_GE(order.size(), 4u);
-    EXPECT_EQ(std::vector<Call>(order.begin(), order.begin() + 4),
-              (std::vector<Call>{Call::SetConfigFlags, Call::InitWindow, Call::SetWindowPosition, Call::SetWindowMinSize}));
+    EXPECT_EQ(
+        std::vector<Call>(order.begin(), order.begin() + 4),
+        (std::vector<Call>{Call::SetConfigFlags, Call::InitWindow, Call::SetWindowPosition, Call::SetWindowMinSize}));
     const auto& log = standIn::log();
     EXPECT_EQ(log[1].a, 640);
     EXPECT_EQ(log[1].b, 680);

@@ -51,8 +51,8 @@ TEST_P(OnASmallScreen, TheWindowFitsItsFrameIntoTheWorkAreaAndTheCanvasFillsIt) 
     const ScreenRect area = x.workArea();
     const ScreenRect content = x.placeOf(window);
     const ScreenRect frame = x.frameOf(window);
-    const std::string seen = "the work area " + described(area) + ", the window " + described(content) +
-                             ", its frame " + described(frame);
+    const std::string seen =
+        "the work area " + described(area) + ", the window " + described(content) + ", its frame " + described(frame);
     if (screen.shape.panelHeight > 0) {
         EXPECT_EQ(area.height, screen.shape.height - panel) << seen;
     }
@@ -77,8 +77,7 @@ TEST_P(OnASmallScreen, TheWindowFitsItsFrameIntoTheWorkAreaAndTheCanvasFillsIt) 
     const Capture shot = x.capture(window);
     ASSERT_FALSE(shot.empty()) << "the window is not wholly on the screen; " << seen;
     EXPECT_EQ(shot.countNear(0, 2, content.width, 3, background, tolerance), content.width) << seen;
-    EXPECT_EQ(shot.countNear(0, content.height - 2, content.width, content.height - 1, black, tolerance),
-              content.width)
+    EXPECT_EQ(shot.countNear(0, content.height - 2, content.width, content.height - 1, black, tolerance), content.width)
         << seen;
     const CanvasShot menu(shot, view);
     EXPECT_GT(menu.count(0, 514, 512, 542, background), 100) << "the menu's hint in the status strip; " << seen;
@@ -88,7 +87,8 @@ TEST_P(OnASmallScreen, TheWindowFitsItsFrameIntoTheWorkAreaAndTheCanvasFillsIt) 
     EXPECT_TRUE(player.waitFor([&] { return player.look().selectedEntry() == 2; })) << seen;
     x.click(window, view.windowX(100), view.windowY(205));
     EXPECT_TRUE(player.waitFor([&] { return player.look().showsEmptyPlayfield(); }))
-        << "the entry under the pointer starts, its status line shown; " << seen << "; the window as it was: " << player.keepPicture("small-screen");
+        << "the entry under the pointer starts, its status line shown; " << seen
+        << "; the window as it was: " << player.keepPicture("small-screen");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, OnASmallScreen, ::testing::ValuesIn(screens),

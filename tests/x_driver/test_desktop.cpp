@@ -17,8 +17,11 @@ constexpr auto readyWithin = std::chrono::seconds(20);
 bool onPath(const std::string& program) {
     const char* path = std::getenv("PATH");
     std::istringstream folders(path != nullptr ? path : "");
-    for (std::string folder; std::getline(folders, folder, ':');)
-        if (!folder.empty() && access((folder + "/" + program).c_str(), X_OK) == 0) return true;
+    for (std::string folder; std::getline(folders, folder, ':');) {
+        folder += '/';
+        folder += program;
+        if (access(folder.c_str(), X_OK) == 0) return true;
+    }
     return false;
 }
 
@@ -72,9 +75,8 @@ TestDesktop::~TestDesktop() {
 }
 
 bool TestDesktop::startWindowManager() {
-    windowManager_ = std::make_unique<RunningProgram>(
-        std::vector<std::string>{windowManagerProgram, "--sm-disable"},
-        std::vector<EnvironmentChange>{{"DISPLAY", server_->name()}});
+    windowManager_ = std::make_unique<RunningProgram>(std::vector<std::string>{windowManagerProgram, "--sm-disable"},
+                                                      std::vector<EnvironmentChange>{{"DISPLAY", server_->name()}});
     // A window manager that has taken over the screen names its check window on the root.
     const bool ready = waitFor(
         [&] {
@@ -82,7 +84,8 @@ bool TestDesktop::startWindowManager() {
                    rootCardinal(panelConnection_, "_NET_WORKAREA", XA_CARDINAL).has_value();
         },
         readyWithin);
-    if (!ready) why_ = std::string(windowManagerProgram) + " did not take over the screen: " + windowManager_->errorOutput();
+    if (!ready)
+        why_ = std::string(windowManagerProgram) + " did not take over the screen: " + windowManager_->errorOutput();
     return ready;
 }
 

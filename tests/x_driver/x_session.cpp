@@ -123,34 +123,29 @@ void XSession::letRun(std::chrono::milliseconds programTime) {
 
 namespace {
 
-// The viewable window of the process at or under `window`: a window manager puts each top-level
-// window into a frame of its own, one or two levels down from the root.
-std::optional<Window> viewableWindowOf(Display* display, Window window, Atom pidAtom, pid_t pid, int levels) {
+bool belongsTo(Display* display, Window window, Atom pidAtom, pid_t pid) {
     Atom type = 0;
     int format = 0;
     unsigned long items = 0, after = 0;
     unsigned char* data = nullptr;
     bool ours = false;
-    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
-                           &data) == Success &&
+    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after, &data) ==
+            Success &&
         data != nullptr && items == 1)
         ours = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid;
     if (data != nullptr) XFree(data);
-    if (ours) {
-        XWindowAttributes attributes{};
-        const bool viewable = XGetWindowAttributes(display, window, &attributes) != 0 && attributes.map_state == IsViewable;
-        return viewable ? std::optional<Window>(window) : std::nullopt;
-    }
-    if (levels == 0) return std::nullopt;
+    return ours;
+}
+
+std::vector<Window> childrenOf(Display* display, Window window) {
     Window root = 0, parent = 0;
     Window* children = nullptr;
     unsigned int count = 0;
-    if (XQueryTree(display, window, &root, &parent, &children, &count) == 0) return std::nullopt;
-    std::optional<Window> found;
-    for (unsigned int i = 0; i < count && !found; ++i)
-        found = viewableWindowOf(display, children[i], pidAtom, pid, levels - 1);
+    std::vector<Window> result;
+    if (XQueryTree(display, window, &root, &parent, &children, &count) != 0 && children != nullptr)
+        result.assign(children, children + count);
     if (children != nullptr) XFree(children);
-    return found;
+    return result;
 }
 
 }  // namespace
@@ -158,8 +153,26 @@ std::optional<Window> viewableWindowOf(Display* display, Window window, Atom pid
 std::optional<Window> XSession::windowOf(pid_t pid) {
     const Atom pidAtom = XInternAtom(display_, "_NET_WM_PID", True);
     if (pidAtom == None) return std::nullopt;
-    constexpr int framingLevels = 3;  // the root's children, a frame's, and the frame's inner one
-    return viewableWindowOf(display_, DefaultRootWindow(display_), pidAtom, pid, framingLevels);
+    // A window manager puts each top-level window into a frame of its own, one or two levels
+    // down from the root: the root's children are searched, then theirs, then theirs.
+    constexpr int framingLevels = 3;
+    std::vector<Window> level{DefaultRootWindow(display_)};
+    for (int depth = 0; depth < framingLevels && !level.empty(); ++depth) {
+        std::vector<Window> below;
+        for (const Window window : level) {
+            for (const Window child : childrenOf(display_, window)) {
+                if (!belongsTo(display_, child, pidAtom, pid)) {
+                    below.push_back(child);
+                    continue;
+                }
+                XWindowAttributes attributes{};
+                if (XGetWindowAttributes(display_, child, &attributes) != 0 && attributes.map_state == IsViewable)
+                    return child;
+            }
+        }
+        level = std::move(below);
+    }
+    return std::nullopt;
 }
 
 std::string XSession::title(Window window) {

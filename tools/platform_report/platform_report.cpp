@@ -12,9 +12,9 @@
 #include <cstring>
 #include <string>
 
-#include "app/window.h"
 #include "app/start_up/desktop.h"
 #include "app/start_up/x11_platform.h"
+#include "app/window.h"
 
 namespace {
 
