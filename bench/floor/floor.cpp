@@ -10,6 +10,7 @@
 
 #include "app/start_up/desktop.h"
 #include "app/start_up/x11_platform.h"
+#include "app/status_bar.h"
 #include "app/window.h"
 
 int main() {
