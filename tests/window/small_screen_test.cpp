@@ -45,14 +45,15 @@ TEST_P(OnASmallScreen, TheWindowFitsItsFrameIntoTheWorkAreaAndTheCanvasFillsIt) 
     XSession x(*desktop.name());
     RunningProgram program(programUnderTest(), {{"DISPLAY", desktop.name()}});
     Player player(x, program, std::chrono::seconds(10));
-    ASSERT_TRUE(player.waitForMenu()) << "the menu never appeared, or not wholly on the screen";
+    const bool menuSeen = player.waitForMenu();
     const Window window = player.window();
-
     const ScreenRect area = x.workArea();
     const ScreenRect content = x.placeOf(window);
     const ScreenRect frame = x.frameOf(window);
     const std::string seen =
         "the work area " + described(area) + ", the window " + described(content) + ", its frame " + described(frame);
+    ASSERT_TRUE(menuSeen) << "the menu was never seen whole: "
+                          << (window != 0 ? seen : std::string("the window never appeared"));
     if (screen.shape.panelHeight > 0) {
         EXPECT_EQ(area.height, screen.shape.height - panel) << seen;
     }
