@@ -1,26 +1,35 @@
 // The window on screens a player's laptop has, each an X server of the test's own: under a window
 // manager with a panel, so that the work area is smaller than the screen, and without one. The
 // window opens at the largest size of the canvas's shape that fits, its frame and title bar on
-// the screen, and the canvas fills it, the pointer mapped onto it.
+// the screen (on a screen too small even for the canvas and its frame, the title bar at the
+// top), and the canvas fills it, the pointer mapped onto it.
 #include "tests/window/program_fixture.h"
 #include "tests/x_driver/test_desktop.h"
 
 namespace {
 
+// The size the window is expected to take.
+enum class Expected {
+    LargestThatFits,  // of the canvas's shape, its frame inside the work area
+    AsOfOld,          // 768 x 816, where the frame fits round it
+    Smallest,         // 512 x 544, where even its frame does not fit: the title bar on the screen
+};
+
 struct SmallScreen {
     const char* name;
     DesktopShape shape;
-    std::optional<ScreenRect> exactly;  // the size expected where there is room for it
+    Expected size;
 };
 
 constexpr int panel = 32;
 constexpr int canvasStepWidth = 16, canvasStepHeight = 17;  // the canvas's shape, 512 : 544
 
 const SmallScreen screens[] = {
-    {"Laptop1366x768WithAPanel", {1366, 768, true, panel}, std::nullopt},
-    {"Laptop1280x720WithAPanel", {1280, 720, true, panel}, std::nullopt},
-    {"Laptop1366x768WithoutAWindowManager", {1366, 768, false, 0}, std::nullopt},
-    {"Screen1280x1024WithAPanel", {1280, 1024, true, panel}, ScreenRect{0, 0, 768, 816}},
+    {"Laptop1366x768WithAPanel", {1366, 768, true, panel}, Expected::LargestThatFits},
+    {"Laptop1280x720WithAPanel", {1280, 720, true, panel}, Expected::LargestThatFits},
+    {"Laptop1366x768WithoutAWindowManager", {1366, 768, false, 0}, Expected::LargestThatFits},
+    {"Screen1280x1024WithAPanel", {1280, 1024, true, panel}, Expected::AsOfOld},
+    {"Netbook1024x600WithAPanel", {1024, 600, true, panel}, Expected::Smallest},
 };
 
 void PrintTo(const SmallScreen& screen, std::ostream* out) { *out << screen.name; }
@@ -57,15 +66,24 @@ TEST_P(OnASmallScreen, TheWindowFitsItsFrameIntoTheWorkAreaAndTheCanvasFillsIt) 
     if (screen.shape.panelHeight > 0) {
         EXPECT_EQ(area.height, screen.shape.height - panel) << seen;
     }
-    EXPECT_TRUE(inside(frame, area)) << seen;
     EXPECT_EQ(content.width * canvasStepHeight, content.height * canvasStepWidth) << "the canvas's shape; " << seen;
-    if (screen.exactly) {
-        EXPECT_EQ(content.width, screen.exactly->width) << seen;
-        EXPECT_EQ(content.height, screen.exactly->height) << seen;
-    } else {
-        EXPECT_GE(content.width, 512) << seen;
-        EXPECT_TRUE(frame.width + canvasStepWidth > area.width || frame.height + canvasStepHeight > area.height)
-            << "a window one step larger fits too; " << seen;
+    switch (screen.size) {
+        case Expected::LargestThatFits:
+            EXPECT_TRUE(inside(frame, area)) << seen;
+            EXPECT_GE(content.width, 512) << seen;
+            EXPECT_TRUE(frame.width + canvasStepWidth > area.width || frame.height + canvasStepHeight > area.height)
+                << "a window one step larger fits too; " << seen;
+            break;
+        case Expected::AsOfOld:
+            EXPECT_TRUE(inside(frame, area)) << seen;
+            EXPECT_EQ(content.width, 768) << seen;
+            EXPECT_EQ(content.height, 816) << seen;
+            break;
+        case Expected::Smallest:
+            EXPECT_EQ(content.width, 512) << seen;
+            EXPECT_EQ(frame.y, area.y) << "the title bar at the top of the work area; " << seen;
+            EXPECT_TRUE(frame.x >= area.x && frame.x + frame.width <= area.x + area.width) << seen;
+            break;
     }
     int minWidth = 0, minHeight = 0;
     x.minimumSize(window, minWidth, minHeight);
