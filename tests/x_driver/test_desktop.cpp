@@ -12,6 +12,8 @@
 namespace {
 
 constexpr const char* windowManagerProgram = "openbox";
+// The release's own settings, whatever the user running the tests has made of theirs.
+constexpr const char* systemConfiguration = "/etc/xdg/openbox/rc.xml";
 constexpr auto readyWithin = std::chrono::seconds(20);
 
 bool onPath(const std::string& program) {
