@@ -14,6 +14,8 @@ constexpr int smallestStep = canvasWidth / shapeWidth;
 static_assert(canvasHeight == smallestStep * shapeHeight, "the canvas is 16 : 17");
 // 1.5 times the canvas: the window's size wherever it fits.
 constexpr int largestStep = smallestStep * 3 / 2;
+constexpr int largestWidth = largestStep * shapeWidth;
+constexpr int largestHeight = largestStep * shapeHeight;
 
 // Where a frame of this length starts along an edge of the work area: centred where it fits,
 // else at the area's start, where the title bar and the window's top-left are.
@@ -23,7 +25,7 @@ int frameStart(int areaStart, int areaLength, int frameLength) {
 
 }  // namespace
 
-const WindowPlace unfittedWindow{largestStep * shapeWidth, largestStep* shapeHeight, std::nullopt};
+const WindowPlace unfittedWindow{largestWidth, largestHeight, std::nullopt};
 
 WindowPlace fitWindow(const Desktop& desktop) {
     const ScreenArea& area = desktop.workArea;
