@@ -53,7 +53,9 @@ public:
     bool showsMenu() const;
     int selectedEntry() const;  // the menu entry drawn selected, or -1
     bool showsPause() const;
-    bool showsGameOver() const;          // "GAME OVER" over an otherwise empty playfield
+    bool showsGameOver() const;  // "GAME OVER" over an otherwise empty playfield
+    // The placeholder game: an empty playfield over a status bar with two lines of text.
+    bool showsEmptyPlayfield() const;
     bool showsFrameRateCounter() const;  // its text, in the top-left corner
 
 private:

@@ -19,6 +19,11 @@ struct Rgb {
     int r, g, b;
 };
 
+// A rectangle of the screen, in screen pixels.
+struct ScreenRect {
+    int x, y, width, height;
+};
+
 // One capture of a window's contents.
 class Capture {
 public:
@@ -48,13 +53,19 @@ public:
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
 
-    // The mapped top-level window of the process, once it has one.
+    // The mapped top-level window of the process, once it has one, in a window manager's frame or not.
     std::optional<Window> windowOf(pid_t pid);
     std::string title(Window window);
     std::string windowClass(Window window);  // the class half of WM_CLASS, which desktops match
     void size(Window window, int& width, int& height);
     void minimumSize(Window window, int& width, int& height);
     void screenSize(int& width, int& height);  // of the display; a window beyond it cannot be read whole
+    ScreenRect placeOf(Window window);         // where the window's own area lies on the screen
+    // The window manager's frame round the window, title bar included; the window itself without one.
+    ScreenRect frameOf(Window window);
+    // The screen without the panels, as the window manager publishes it (_NET_WORKAREA); the
+    // whole screen without a window manager.
+    ScreenRect workArea();
     Capture capture(Window window);
 
     // The window whose frames pace taps and waits from now on: the program's, once found.
