@@ -17,10 +17,17 @@ constexpr int largestStep = smallestStep * 3 / 2;
 constexpr int largestWidth = largestStep * shapeWidth;
 constexpr int largestHeight = largestStep * shapeHeight;
 
-// Where a frame of this length starts along an edge of the work area: centred where it fits,
-// else at the area's start, where the title bar and the window's top-left are.
-int frameStart(int areaStart, int areaLength, int frameLength) {
-    return frameLength <= areaLength ? areaStart + (areaLength - frameLength) / 2 : areaStart;
+// Where the content starts along an edge of the work area. raylib centres the content in the work
+// area, and that place stands wherever the frame round it still lies inside. Else the frame is
+// centred where it fits, or starts at the area's start, where the title bar and the window's
+// top-left are.
+int contentStart(int areaStart, int areaLength, int contentLength, int frameBefore, int frameAfter) {
+    const int centred = areaStart + (areaLength - contentLength) / 2;
+    if (centred - frameBefore >= areaStart && centred + contentLength + frameAfter <= areaStart + areaLength)
+        return centred;
+    const int frameLength = contentLength + frameBefore + frameAfter;
+    const int frameAt = frameLength <= areaLength ? areaStart + (areaLength - frameLength) / 2 : areaStart;
+    return frameAt + frameBefore;
 }
 
 }  // namespace
@@ -35,7 +42,7 @@ WindowPlace fitWindow(const Desktop& desktop) {
     const int step = std::clamp(std::min(roomWidth / shapeWidth, roomHeight / shapeHeight), smallestStep, largestStep);
     const int width = step * shapeWidth;
     const int height = step * shapeHeight;
-    const int frameX = frameStart(area.x, area.width, width + frame.left + frame.right);
-    const int frameY = frameStart(area.y, area.height, height + frame.top + frame.bottom);
-    return {width, height, ScreenPoint{frameX + frame.left, frameY + frame.top}};
+    return {width, height,
+            ScreenPoint{contentStart(area.x, area.width, width, frame.left, frame.right),
+                        contentStart(area.y, area.height, height, frame.top, frame.bottom)}};
 }

@@ -17,12 +17,13 @@ struct Case {
 };
 
 const Case cases[] = {
-    // Where 768 × 816 fits with its frame, it opens at that size, the frame centred.
+    // Where 768 × 816 fits with its frame, it opens at that size, where raylib centres it.
     {"1280x1024 without a window manager", {0, 0, 1280, 1024}, noFrame, 768, 816, 256, 104},
-    {"1280x1024 with a frame and a bottom panel", {0, 0, 1280, 992}, titled, 768, 816, 256, 95},
+    {"1280x1024 with a frame and a bottom panel", {0, 0, 1280, 992}, titled, 768, 816, 256, 88},
+    // Where raylib's place would put the title bar above the work area, the frame is centred.
     {"a work area just tall enough", {0, 0, 1000, 841}, titled, 768, 816, 116, 20},
     // Else the largest of the canvas's shape (16 : 17) that fits.
-    {"a work area a row too short", {0, 0, 1000, 840}, titled, 752, 799, 124, 28},
+    {"a work area a row too short", {0, 0, 1000, 840}, titled, 752, 799, 124, 20},
     {"1366x768 without a window manager", {0, 0, 1366, 768}, noFrame, 720, 765, 323, 1},
     {"1366x768 with a frame and a bottom panel", {0, 0, 1366, 736}, titled, 656, 697, 355, 27},
     {"1280x720 with a frame and a top panel", {0, 28, 1280, 692}, titled, 624, 663, 328, 50},
