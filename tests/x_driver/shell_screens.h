@@ -3,7 +3,7 @@
 // menu, the pause and the game-over screens apart.
 #pragma once
 
-#include "tests/x_driver/x_session.h"
+#include "tests/x_driver/capture.h"
 
 // Canvas colours as they reach the window, through the RAYWHITE tint (c × 245/255).
 constexpr Rgb background{235, 235, 235};
