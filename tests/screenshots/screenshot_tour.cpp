@@ -168,7 +168,7 @@ private:
         std::optional<Capture> committed;
         if (!committedFolder.empty()) {
             ASSERT_TRUE(std::filesystem::exists(committedPath))
-                << committedPath << " is missing: take the pictures with scripts/screenshots.sh";
+                << committedPath << " is missing: take the pictures with ./scripts/screenshots.sh";
             committed = readPng(committedPath);
         }
         const std::vector<bool> masked =
@@ -199,7 +199,7 @@ private:
         std::ofstream(folderOf("QUILLMOOR_SCREENSHOT_DIR") + "/" + picture.name + ".difference") << figure << "\n";
         EXPECT_TRUE(matched) << committedPath << " is no longer what the program draws: " << describe(*closest)
                              << ", over the " << toleratedPixels << " tolerated (the closest capture: " << takenPath
-                             << "). When the change is meant, take the pictures anew: scripts/screenshots.sh";
+                             << "). When the change is meant, take the pictures anew: ./scripts/screenshots.sh";
     }
 
     static std::string save(const Capture& picture, const char* name) {
