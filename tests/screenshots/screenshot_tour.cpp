@@ -21,9 +21,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Pixels that may differ from a committed picture. From run to run on Debian 12 none differs,
-// not even by one level of a channel; the one glyph that "Lifes: 2" has over "Lives: 2" in the
-// status line makes 56 differ. Under half of that leaves room for other releases' GL drivers.
+// Pixels that may differ from a committed picture. On Debian 12 none differs from run to run,
+// not by one level of a channel, nor when llvmpipe runs its 128-bit code (LP_NATIVE_VECTOR_WIDTH);
+// the one glyph that "Lifes: 2" has over "Lives: 2" in the status line makes 56 differ. Under
+// half of that leaves room for other releases' drivers. (Mesa's other software rasteriser,
+// softpipe, rounds glyph edges otherwise: 6 to 186 differ, more than a changed glyph.)
 constexpr int toleratedPixels = 24;
 
 // The canvas tops of the lines that set labels and figures in turn: the status line in play,
@@ -159,56 +161,67 @@ private:
             [&](const CanvasShot& s) { return s.showsPause() && s.count(0, 236, 512, 252, background) > 50; });
     }
 
-    // Without committed pictures the first capture that shows the screen is taken; with them, the
-    // first that also matches its picture, or else the closest one, and the test fails.
     void take(const std::function<bool(const Capture&)>& shows, std::chrono::milliseconds timeout) {
-        const Picture& picture = GetParam();
+        ASSERT_FALSE(takenFolder().empty()) << "QUILLMOOR_SCREENSHOT_DIR names no folder";
         const std::string committedFolder = folderOf("QUILLMOOR_PICTURES_DIR");
-        const std::string committedPath = committedFolder + "/" + picture.name + ".png";
-        std::optional<Capture> committed;
-        if (!committedFolder.empty()) {
-            ASSERT_TRUE(std::filesystem::exists(committedPath))
-                << committedPath << " is missing: take the pictures with ./scripts/screenshots.sh";
-            committed = readPng(committedPath);
-        }
-        const std::vector<bool> masked =
-            committed ? maskedPixels(*committed, view, picture.masks) : std::vector<bool>{};
-        std::optional<Capture> taken;
-        std::optional<PictureDifference> closest;
+        if (committedFolder.empty())
+            takeFirst(shows, timeout);
+        else
+            takeMatching(shows, timeout, committedFolder + "/" + GetParam().name + ".png");
+    }
+    // The first capture that shows the screen.
+    void takeFirst(const std::function<bool(const Capture&)>& shows, std::chrono::milliseconds timeout) {
+        std::optional<Capture> seen;
+        ASSERT_TRUE(waitFor(
+            [&] {
+                Capture s = shot();
+                if (!shows(s)) return false;
+                seen = std::move(s);
+                return true;
+            },
+            timeout))
+            << GetParam().name << ": the screen to show never appeared";
+        save(*seen);
+    }
+    // The first capture that shows the screen and matches the committed picture; or else the
+    // closest one, and the test fails.
+    void takeMatching(const std::function<bool(const Capture&)>& shows, std::chrono::milliseconds timeout,
+                      const std::string& committedPath) {
+        const Picture& picture = GetParam();
+        ASSERT_TRUE(std::filesystem::exists(committedPath))
+            << committedPath << " is missing: take the pictures with ./scripts/screenshots.sh";
+        const Capture committed = readPng(committedPath);
+        const std::vector<bool> masked = maskedPixels(committed, view, picture.masks);
+        std::optional<Capture> closest;
+        PictureDifference closestDifference;
         const bool matched = waitFor(
             [&] {
                 Capture s = shot();
                 if (!shows(s)) return false;
-                if (!committed) {
-                    taken = std::move(s);
-                    return true;
-                }
-                const PictureDifference difference = differenceBetween(*committed, s, masked);
-                if (closest && difference.differing >= closest->differing) return false;
-                closest = difference;
-                taken = std::move(s);
+                const PictureDifference difference = differenceBetween(committed, s, masked);
+                if (closest && difference.differing >= closestDifference.differing) return false;
+                closest = std::move(s);
+                closestDifference = difference;
                 return difference.differing <= toleratedPixels;
             },
             timeout);
-        ASSERT_TRUE(taken) << picture.name << ": the screen to show never appeared";
-        const std::string takenPath = save(*taken, picture.name);
-        if (!committed) return;
-        const std::string figure =
-            std::string(picture.name) + ": " + describe(*closest) + "; tolerated " + std::to_string(toleratedPixels);
+        ASSERT_TRUE(closest) << picture.name << ": the screen to show never appeared";
+        const std::string takenPath = save(*closest);
+        const std::string figure = std::string(picture.name) + ": " + describe(closestDifference) + "; tolerated " +
+                                   std::to_string(toleratedPixels);
         std::printf("picture %s\n", figure.c_str());
-        std::ofstream(folderOf("QUILLMOOR_SCREENSHOT_DIR") + "/" + picture.name + ".difference") << figure << "\n";
-        EXPECT_TRUE(matched) << committedPath << " is no longer what the program draws: " << describe(*closest)
+        std::ofstream(takenFolder() + "/" + picture.name + ".difference") << figure << "\n";
+        EXPECT_TRUE(matched) << committedPath << " is no longer what the program draws: " << describe(closestDifference)
                              << ", over the " << toleratedPixels << " tolerated (the closest capture: " << takenPath
                              << "). When the change is meant, take the pictures anew: ./scripts/screenshots.sh";
     }
 
-    static std::string save(const Capture& picture, const char* name) {
-        const std::string folder = folderOf("QUILLMOOR_SCREENSHOT_DIR");
-        EXPECT_FALSE(folder.empty()) << "QUILLMOOR_SCREENSHOT_DIR names no folder";
-        std::filesystem::create_directories(folder);
-        std::string path = folder + "/" + name + ".png";
-        writePng(picture, path);
-        std::printf("wrote %s (%d x %d)\n", path.c_str(), picture.width(), picture.height());
+    static std::string takenFolder() { return folderOf("QUILLMOOR_SCREENSHOT_DIR"); }
+    static std::string save(const Capture& capture) {
+        std::filesystem::create_directories(takenFolder());
+        std::string path = takenFolder() + "/" + GetParam().name + ".png";
+        writePng(capture, path);
+        std::printf("wrote %s (%d x %d)\n", path.c_str(), capture.width(), capture.height());
         return path;
     }
 
