@@ -97,7 +97,8 @@ public:
     }
 
     void tetrominoPaused() {
-        tetrominoGameWithAFewPieces();
+        startEntry(1);
+        x().tapKey(XK_space);  // leaves the waiting state
         pauseAndTake();
     }
 
@@ -155,6 +156,8 @@ private:
         take([&](const Capture& s) { return shows(CanvasShot(s, view)); }, 10s);
     }
     // The game's pause screen, its status line and the first line of its keys under "PAUSED".
+    // Taken early in the game: a clock of ten seconds or more would widen the status line, and
+    // with it the whole pause text would move.
     void pauseAndTake() {
         x().tapKey(XK_p);
         takeOnceShown(
