@@ -27,8 +27,6 @@ RenderTexture2D loadCanvas() {
     return canvas;
 }
 
-void drawStatusBar() { DrawRectangle(0, playfieldHeight, canvasWidth, statusBarHeight, BLACK); }
-
 void presentCanvas(const RenderTexture2D& canvas) {
     const Rectangle dest = letterbox();
     BeginDrawing();

@@ -9,8 +9,5 @@ inline constexpr int targetFps = 144;
 // False when no window could be opened; then no further graphics call may be made.
 bool openWindow(const char* title);
 RenderTexture2D loadCanvas();
-// The black status bar under the playfield, drawn over the clear before every screen
-// but the pause screen, which is grey all over.
-void drawStatusBar();
 // The canvas letterboxed into the black window, the frame ended.
 void presentCanvas(const RenderTexture2D& canvas);

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 
+#include "app/status_bar.h"
 #include "app/window.h"
 #include "app/x11_platform.h"
 

@@ -196,6 +196,7 @@ TEST_F(TheProgram, TheCloseRequestEndsItWithStatusZeroFromAGame) {
 
 // Each cause of a failed start is named, so that the user looks in the right place.
 TEST(WithoutAWindow, TheProgramNamesTheCauseAndFails) {
+    if (const auto why = XvfbDisplay::whyNotInstalled()) GTEST_SKIP() << *why;
     const XvfbDisplay withoutGlx({"-extension", "GLX", "-screen", "0", "640x480x24"});
     const XvfbDisplay withGlx({"-screen", "0", "640x480x24"});
     ASSERT_TRUE(withoutGlx.name() && withGlx.name()) << "Xvfb did not start";

@@ -28,21 +28,23 @@ constexpr auto unwatchedHold = std::chrono::milliseconds(100);
 
 }  // namespace
 
-XSession::XSession(const std::string& displayName) {
+namespace {
+
+Display* openDisplay(const std::string& displayName) {
     // An X server started without -noreset resets when its last client leaves (the previous
     // test's program and session) and refuses connections until it is done.
     const char* name = displayName.empty() ? nullptr : displayName.c_str();
-    ::waitFor([&] { return (display_ = XOpenDisplay(name)) != nullptr; }, std::chrono::seconds(3));
-    if (display_ == nullptr)
+    Display* display = nullptr;
+    ::waitFor([&] { return (display = XOpenDisplay(name)) != nullptr; }, std::chrono::seconds(3));
+    if (display == nullptr)
         throw std::runtime_error("cannot open the X display " + (name ? displayName : std::string("named by DISPLAY")));
-    // A window that goes away between two requests is an answer, not a reason to abort the test run.
-    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-    try {
-        frames_.emplace(display_);
-    } catch (...) {
-        XCloseDisplay(display_);
-        throw;
-    }
+    return display;
+}
+
+}  // namespace
+
+XSession::XSession(const std::string& displayName)
+    : connection_(openDisplay(displayName)), display_(connection_.display()), frames_(&connection_.frames()) {
     clockWindow_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
     XSelectInput(display_, clockWindow_, PropertyChangeMask);
     clock_ = XInternAtom(display_, "QUILLMOOR_CLOCK", False);
@@ -50,10 +52,8 @@ XSession::XSession(const std::string& displayName) {
 }
 
 XSession::~XSession() {
-    frames_.reset();
     if (decoy_ != 0) XDestroyWindow(display_, decoy_);
     XDestroyWindow(display_, clockWindow_);
-    XCloseDisplay(display_);
 }
 
 void XSession::watchFrames(Window window) { frames_->watch(window); }
@@ -163,15 +163,19 @@ void XSession::screenSize(int& width, int& height) {
 Capture XSession::capture(Window window) {
     int width = 0, height = 0;
     size(window, width, height);
-    // Fails (BadMatch) for a window that is not wholly on the screen.
-    XImage* image = XGetImage(display_, window, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height),
+    return captureOf(display_, window, 0, 0, width, height);
+}
+
+Capture captureOf(Display* display, Window window, int x, int y, int width, int height) {
+    // Fails (BadMatch) for a rectangle that is not wholly on the screen.
+    XImage* image = XGetImage(display, window, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height),
                               AllPlanes, ZPixmap);
     if (image == nullptr) return {0, 0, {}};
     std::vector<Rgb> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const unsigned long p = XGetPixel(image, x, y);
-            pixels[static_cast<size_t>(y) * width + x] =
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            const unsigned long p = XGetPixel(image, column, row);
+            pixels[static_cast<size_t>(row) * width + column] =
                 Rgb{static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
         }
     }

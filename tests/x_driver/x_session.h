@@ -14,7 +14,11 @@
 #include <vector>
 
 #include "tests/x_driver/capture.h"
-#include "tests/x_driver/presented_frames.h"
+#include "tests/x_driver/x_connection.h"
+
+// The window rectangle at (x, y) of that size, read over the connection; empty when it cannot be
+// read (not wholly on the screen).
+Capture captureOf(Display* display, Window window, int x, int y, int width, int height);
 
 class XSession {
 public:
@@ -71,8 +75,9 @@ private:
     void touchClock();    // a property change on our clock window, not yet sent
     Time clockTouched();  // the server's time of that change, once it comes back
 
-    Display* display_{nullptr};
-    std::optional<PresentedFrames> frames_;
+    XConnection connection_;
+    Display* display_;
+    PresentedFrames* frames_;
     Window clockWindow_ = 0;
     Atom clock_ = 0;
     Window decoy_ = 0;  // a window of ours that can take the focus

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/status_bar.h"
 #include "app/window.h"
 #include "app/x11_platform.h"
 
@@ -49,7 +50,7 @@ const char* platformName(int platform) {
 }
 
 void printFrameTimes(std::array<float, measuredFrames>& times) {
-    std::sort(times.begin(), times.end());
+    std::ranges::sort(times);
     const auto ms = [&](std::size_t index) { return static_cast<double>(times[index]) * 1000; };
     std::printf("platform: frame time at %d fps over %d frames: min %.2f, median %.2f, 99th %.2f, max %.2f ms\n",
                 targetFps, measuredFrames, ms(0), ms(times.size() / 2), ms(times.size() * 99 / 100),
