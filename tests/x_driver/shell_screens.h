@@ -9,7 +9,6 @@
 
 #include "tests/x_driver/screen_mark.h"
 #include "tests/x_driver/screen_marks.h"
-#include "tests/x_driver/x_session.h"
 
 using screenMarks::background;
 using screenMarks::black;
