@@ -4,10 +4,13 @@
 
 #include <raylib.h>
 
+#include "app/start_up/window_fit.h"
+
 inline constexpr int targetFps = 144;
 
-// False when no window could be opened; then no further graphics call may be made.
-bool openWindow(const char* title);
+// The window opened at the place given. False when no window could be opened; then no further
+// graphics call may be made.
+bool openWindow(const char* title, const WindowPlace& place);
 RenderTexture2D loadCanvas();
 // The canvas letterboxed into the black window, the frame ended.
 void presentCanvas(const RenderTexture2D& canvas);

@@ -21,7 +21,8 @@ fail() {
 # With --fail-on none, a status other than 0 means that lintian could not do its work.
 lintian --fail-on none --display-info --pedantic "$deb" >"$work/lintian.log" 2>&1 ||
   { cat "$work/lintian.log"; echo "FAIL: lintian did not run"; exit 1; }
-grep -v '^running with root privileges' "$work/lintian.log" | sed 's/^/  lintian: /'
+# A clean package gives lintian nothing to say, and grep then finds no line.
+{ grep -v '^running with root privileges' "$work/lintian.log" || true; } | sed 's/^/  lintian: /'
 while read -r severity tag; do
   case "$severity" in
     E:) fail "lintian error $tag" ;;

@@ -2,7 +2,7 @@
 // many pixels of a canvas rectangle [x0, x1) × [y0, y1) have its colour.
 #pragma once
 
-#include "tests/x_driver/x_session.h"
+#include "tests/x_driver/capture.h"
 
 enum class MarkRule {
     All,     // every one

@@ -43,6 +43,11 @@ bool CanvasShot::legible() const {
 
 bool CanvasShot::showsMenu() const { return holdsAll(screenMarks::menu); }
 
+bool CanvasShot::showsEmptyPlayfield() const {
+    return count(4, 24, 508, 508, background) == area(4, 24, 508, 508) && count(0, 513, 512, 529, background) > 100 &&
+           count(0, 529, 512, 543, background) > 100;
+}
+
 int CanvasShot::selectedEntry() const {
     for (int i = 0; i < menuEntryCount; ++i)
         if (holdsAll(screenMarks::selectedEntry, menuEntryTop(i))) return i;

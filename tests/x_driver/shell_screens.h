@@ -9,7 +9,6 @@
 
 #include "tests/x_driver/screen_mark.h"
 #include "tests/x_driver/screen_marks.h"
-#include "tests/x_driver/x_session.h"
 
 using screenMarks::background;
 using screenMarks::black;
@@ -53,7 +52,9 @@ public:
     bool showsMenu() const;
     int selectedEntry() const;  // the menu entry drawn selected, or -1
     bool showsPause() const;
-    bool showsGameOver() const;          // "GAME OVER" over an otherwise empty playfield
+    bool showsGameOver() const;  // "GAME OVER" over an otherwise empty playfield
+    // The placeholder game: an empty playfield over a status bar with two lines of text.
+    bool showsEmptyPlayfield() const;
     bool showsFrameRateCounter() const;  // its text, in the top-left corner
 
 private:

@@ -28,34 +28,6 @@ constexpr auto unwatchedHold = std::chrono::milliseconds(100);
 
 }  // namespace
 
-Capture::Capture(int width, int height, std::vector<Rgb> pixels)
-    : width_(width), height_(height), pixels_(std::move(pixels)) {}
-
-int Capture::countNear(int x0, int y0, int x1, int y1, Rgb colour, int tolerance) const {
-    int count = 0;
-    for (int y = std::max(y0, 0); y < std::min(y1, height_); ++y) {
-        for (int x = std::max(x0, 0); x < std::min(x1, width_); ++x) {
-            const Rgb p = at(x, y);
-            if (std::abs(p.r - colour.r) <= tolerance && std::abs(p.g - colour.g) <= tolerance &&
-                std::abs(p.b - colour.b) <= tolerance)
-                ++count;
-        }
-    }
-    return count;
-}
-
-void Capture::saveAsPpm(const std::string& path) const {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return;
-    std::fprintf(file, "P6\n%d %d\n255\n", width_, height_);
-    for (const Rgb& p : pixels_) {
-        const unsigned char bytes[] = {static_cast<unsigned char>(p.r), static_cast<unsigned char>(p.g),
-                                       static_cast<unsigned char>(p.b)};
-        std::fwrite(bytes, 1, sizeof bytes, file);
-    }
-    std::fclose(file);
-}
-
 namespace {
 
 Display* openDisplay(const std::string& displayName) {
@@ -121,32 +93,58 @@ void XSession::letRun(std::chrono::milliseconds programTime) {
     waitFor([] { return false; }, programTime);
 }
 
-std::optional<Window> XSession::windowOf(pid_t pid) {
-    const Atom pidAtom = XInternAtom(display_, "_NET_WM_PID", True);
-    if (pidAtom == None) return std::nullopt;
+namespace {
+
+bool belongsTo(Display* display, Window window, Atom pidAtom, pid_t pid) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool ours = false;
+    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after, &data) ==
+            Success &&
+        data != nullptr && items == 1)
+        ours = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid;
+    if (data != nullptr) XFree(data);
+    return ours;
+}
+
+std::vector<Window> childrenOf(Display* display, Window window) {
     Window root = 0, parent = 0;
     Window* children = nullptr;
     unsigned int count = 0;
-    if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count) == 0) return std::nullopt;
-    std::optional<Window> found;
-    for (unsigned int i = 0; i < count && !found; ++i) {
-        Atom type = 0;
-        int format = 0;
-        unsigned long items = 0, after = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(display_, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
-                               &data) == Success &&
-            data != nullptr && items == 1) {
-            XWindowAttributes attributes{};
-            const bool ours = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid;
-            if (ours && XGetWindowAttributes(display_, children[i], &attributes) != 0 &&
-                attributes.map_state == IsViewable)
-                found = children[i];
-        }
-        if (data != nullptr) XFree(data);
-    }
+    std::vector<Window> result;
+    if (XQueryTree(display, window, &root, &parent, &children, &count) != 0 && children != nullptr)
+        result.assign(children, children + count);
     if (children != nullptr) XFree(children);
-    return found;
+    return result;
+}
+
+}  // namespace
+
+std::optional<Window> XSession::windowOf(pid_t pid) {
+    const Atom pidAtom = XInternAtom(display_, "_NET_WM_PID", True);
+    if (pidAtom == None) return std::nullopt;
+    // A window manager puts each top-level window into a frame of its own, one or two levels
+    // down from the root: the root's children are searched, then theirs, then theirs.
+    constexpr int framingLevels = 3;
+    std::vector<Window> level{DefaultRootWindow(display_)};
+    for (int depth = 0; depth < framingLevels && !level.empty(); ++depth) {
+        std::vector<Window> below;
+        for (const Window window : level) {
+            for (const Window child : childrenOf(display_, window)) {
+                if (!belongsTo(display_, child, pidAtom, pid)) {
+                    below.push_back(child);
+                    continue;
+                }
+                XWindowAttributes attributes{};
+                if (XGetWindowAttributes(display_, child, &attributes) != 0 && attributes.map_state == IsViewable)
+                    return child;
+            }
+        }
+        level = std::move(below);
+    }
+    return std::nullopt;
 }
 
 std::string XSession::title(Window window) {
@@ -181,6 +179,52 @@ void XSession::minimumSize(Window window, int& width, int& height) {
         width = hints.min_width;
         height = hints.min_height;
     }
+}
+
+ScreenRect XSession::placeOf(Window window) {
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display_, window, &attributes);
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+    return {x, y, attributes.width, attributes.height};
+}
+
+ScreenRect XSession::frameOf(Window window) {
+    const Window root = DefaultRootWindow(display_);
+    Window topLevel = window;
+    for (;;) {
+        Window rootSeen = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(display_, topLevel, &rootSeen, &parent, &children, &count) == 0) break;
+        if (children != nullptr) XFree(children);
+        if (parent == root || parent == 0) break;
+        topLevel = parent;
+    }
+    return placeOf(topLevel);
+}
+
+ScreenRect XSession::workArea() {
+    int width = 0, height = 0;
+    screenSize(width, height);
+    ScreenRect area{0, 0, width, height};
+    const Atom workAreaAtom = XInternAtom(display_, "_NET_WORKAREA", True);
+    if (workAreaAtom == None) return area;
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display_, DefaultRootWindow(display_), workAreaAtom, 0, 4, False, XA_CARDINAL, &type,
+                           &format, &items, &after, &data) == Success &&
+        data != nullptr && items == 4) {
+        // Format 32 comes as longs, whatever their size.
+        const auto* values = reinterpret_cast<const long*>(data);
+        area = {static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2]),
+                static_cast<int>(values[3])};
+    }
+    if (data != nullptr) XFree(data);
+    return area;
 }
 
 void XSession::screenSize(int& width, int& height) {

@@ -12,9 +12,10 @@
 #include <cstring>
 #include <string>
 
+#include "app/start_up/desktop.h"
+#include "app/start_up/x11_platform.h"
 #include "app/status_bar.h"
 #include "app/window.h"
-#include "app/x11_platform.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ int main() {
     std::printf("platform: raylib's own log follows\n");
     std::fflush(stdout);
     chooseX11Platform();
-    if (!openWindow("Quillmoor platform report")) return 1;
+    if (!openWindow("Quillmoor platform report", windowForThisDesktop())) return 1;
     const RenderTexture2D canvas = loadCanvas();
     SetTargetFPS(targetFps);
     std::printf("platform: GLFW runs on %s\n", platformName(glfwGetPlatform()));
