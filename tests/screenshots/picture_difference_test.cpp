@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace {
 
 constexpr CanvasView unscaled{0, 0, 1};
@@ -46,9 +44,17 @@ TEST(PictureDifference, FindsTheWordsOfALine) {
     }
 }
 
+// The changes made to a copy of the status picture, one per case.
+void unchanged(Drawing&) {}
+void edgeOnePixelOver(Drawing& d) { d.fill(10, 10, 20, 20, white); }
+void blockAdded(Drawing& d) { d.fill(60, 10, 64, 14, white); }
+void slightlyOtherGrey(Drawing& d) { d.fill(30, 0, width, 28, Rgb{140, 136, 128}); }
+void otherFigure(Drawing& d) { d.fill(92, 32, 106, 44, Rgb{0, 0, 0}).word(92, 1); }
+void otherLabel(Drawing& d) { d.fill(52, 32, 58, 44, Rgb{0, 0, 0}); }
+
 struct Case {
     const char* what;
-    std::function<void(Drawing&)> change;
+    void (*change)(Drawing&);
     PictureMasks masks;
     int differing;
     bool identical;
@@ -57,38 +63,14 @@ struct Case {
 TEST(PictureDifference, CountsWhatChangedOutsideTheMasks) {
     const CanvasRegion field{40, 0, 80, 28};
     const Case cases[] = {
-        {"nothing changed", [](Drawing&) {}, {}, 0, true},
-        {"an edge a pixel over", [](Drawing& d) { d.fill(10, 10, 20, 20, white); }, {}, 0, false},
-        {"a block added", [](Drawing& d) { d.fill(60, 10, 64, 14, white); }, {}, 16, false},
-        {"a slightly other grey",
-         [](Drawing& d) {
-             d.fill(30, 0, width, 28, Rgb{140, 136, 128});
-         },
-         {},
-         0,
-         false},
-        {"a block added in a masked field", [](Drawing& d) { d.fill(60, 10, 64, 14, white); }, {{field}, {}}, 0, true},
-        {"another figure",
-         [](Drawing& d) {
-             d.fill(92, 32, 106, 44, Rgb{0, 0, 0}).word(92, 1);
-         },
-         {{}, {lineTop}},
-         0,
-         true},
-        {"another label",
-         [](Drawing& d) {
-             d.fill(52, 32, 58, 44, Rgb{0, 0, 0});
-         },
-         {{}, {lineTop}},
-         72,
-         false},
-        {"a figure where no figures are masked",
-         [](Drawing& d) {
-             d.fill(92, 32, 106, 44, Rgb{0, 0, 0}).word(92, 1);
-         },
-         {},
-         72,
-         false},
+        {"nothing changed", unchanged, {}, 0, true},
+        {"an edge a pixel over", edgeOnePixelOver, {}, 0, false},
+        {"a block added", blockAdded, {}, 16, false},
+        {"a slightly other grey", slightlyOtherGrey, {}, 0, false},
+        {"a block added in a masked field", blockAdded, {{field}, {}}, 0, true},
+        {"another figure", otherFigure, {{}, {lineTop}}, 0, true},
+        {"another label", otherLabel, {{}, {lineTop}}, 72, false},
+        {"a figure where no figures are masked", otherFigure, {}, 72, false},
     };
     for (const Case& c : cases) {
         Drawing picture = statusPicture().fill(10, 10, 19, 20, white), shot = picture;

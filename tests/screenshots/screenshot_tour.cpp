@@ -300,7 +300,7 @@ TEST_P(Tour, ShowsWhatThePictureShows) { (this->*GetParam().take)(); }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, Tour, ::testing::ValuesIn(pictures), [](const auto& entry) {
     std::string name = entry.param.name;
-    std::replace(name.begin(), name.end(), '-', '_');
+    std::ranges::replace(name, '-', '_');
     return name;
 });
 
