@@ -5,6 +5,7 @@
 # when it would compile it again, and everything after a change to clang-tidy or to a .clang-tidy
 # (scripts/lint/tidy_build.sh, cmake/lint.cmake). scripts/lint/verdict.sh says which findings fail.
 # Usage: scripts/lint.sh
+# shellcheck source-path=SCRIPTDIR
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck source=lint/verdict.sh

@@ -35,7 +35,7 @@ pass_on() {
 # Every second: after progress_seconds without a line, one line of its own.
 report_silence() {
   local label=$1 began=$2 stamp=$3 last
-  while sleep 1 </dev/null >/dev/null 2>&1; do
+  while sleep 1 >/dev/null 2>&1; do
     read -r last <"$stamp" || continue
     if [ $(($(now_us) - last)) -ge $((progress_seconds * 1000000)) ]; then
       echo "$label: still at work, $((EPOCHSECONDS - began)) s in"

@@ -5,6 +5,7 @@
 # gives the verdict (scripts/lint/verdict.sh). A source that does not compile fails it whatever the
 # major: it has not been checked.
 # Usage: scripts/lint/tidy_build.sh SOURCE_DIR BUILD_DIR [CMAKE_OPTION...]
+# shellcheck source-path=SCRIPTDIR
 set -euo pipefail
 scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # shellcheck source=../progress.sh

@@ -4,8 +4,9 @@
 # prints often gets none; the command's status, standard output and standard error pass unchanged.
 # Usage: progress_test.sh SOURCE_DIR
 set -uo pipefail
-# shellcheck source=../../scripts/progress.sh
+# shellcheck source=scripts/progress.sh
 source "$1/scripts/progress.sh"
+# shellcheck disable=SC2034  # read by with_progress
 progress_seconds=1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -21,7 +22,7 @@ run() {
 
 case="quiet for 3.5 s"
 run sleep 3.5
-[ "$reports" -ge 2 ] && [ "$reports" -le 4 ] || fail "$reports reports; expected 2 to 4"
+if [ "$reports" -lt 2 ] || [ "$reports" -gt 4 ]; then fail "$reports reports; expected 2 to 4"; fi
 chatty() { for _ in $(seq 12); do echo line; sleep 0.3; done; }
 case="a line every 0.3 s for 3.6 s"
 run chatty
@@ -31,8 +32,9 @@ apart() { echo out; echo err >&2; return 3; }
 case="status and streams"
 run apart
 [ "$status" -eq 3 ] || fail "status $status; expected 3"
-[ "$(cat "$scratch/out")" = out ] && [ "$(cat "$scratch/err")" = err ] ||
+if [ "$(cat "$scratch/out")" != out ] || [ "$(cat "$scratch/err")" != err ]; then
   fail "standard output \"$(cat "$scratch/out")\", error \"$(cat "$scratch/err")\"; expected out and err"
+fi
 
 [ "$failures" -eq 0 ] || exit 1
 echo "progress while quiet: every case passed"
