@@ -2,13 +2,15 @@
 # on each of the project's own sources as the build compiles it, so the build's dependency
 # tracking checks a file again exactly when it would compile it again. Every object also depends
 # on a key file that changes with clang-tidy (its version and binary), with any .clang-tidy of the
-# tree and with the script that runs it: a change to one of them checks everything again.
+# tree and with the command that runs it: a change to one of them checks everything again.
 # What clang-tidy finds is kept per source under lint-findings/, and each source it checks is
 # added to lint-checked (scripts/lint/tidy_record.sh).
 # Included before the targets are made; quillmoor_lint_every_target() once they all exist.
 find_program(QUILLMOOR_CLANG_TIDY clang-tidy REQUIRED)
 set(tidy_record ${CMAKE_CURRENT_LIST_DIR}/../scripts/lint/tidy_record.sh)
 cmake_path(NORMAL_PATH tidy_record)
+set(tidy_command bash ${tidy_record} ${CMAKE_BINARY_DIR}/lint-findings ${CMAKE_BINARY_DIR}/lint-checked
+  ${QUILLMOOR_CLANG_TIDY} --quiet)
 
 # What the lint build would link is never run: it links nothing, and a change is checked in about
 # the time of compiling it.
@@ -31,7 +33,7 @@ execute_process(COMMAND ${QUILLMOOR_CLANG_TIDY} --version OUTPUT_VARIABLE tidy_v
 file(REAL_PATH ${QUILLMOOR_CLANG_TIDY} tidy_binary)
 file(TIMESTAMP ${tidy_binary} tidy_binary_time UTC)
 file(SIZE ${tidy_binary} tidy_binary_size)
-set(key "${tidy_version}${tidy_binary}, ${tidy_binary_size} bytes, ${tidy_binary_time}\n")
+set(key "${tidy_version}${tidy_binary}, ${tidy_binary_size} bytes, ${tidy_binary_time}\n${tidy_command}\n")
 foreach(file ${tidy_configs} ${tidy_record})
   if(EXISTS ${file})
     file(SHA256 ${file} digest)
@@ -58,15 +60,14 @@ function(quillmoor_lint_directory dir)
     get_target_property(target_dir ${target} SOURCE_DIR)
     set(own "")
     foreach(source ${sources})
-      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${target_dir} OUTPUT_VARIABLE path)
+      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${target_dir} NORMALIZE OUTPUT_VARIABLE path)
       cmake_path(IS_PREFIX CMAKE_BINARY_DIR ${path} generated)
       if(NOT source MATCHES "^\\$<" AND NOT generated)
         list(APPEND own ${path})
       endif()
     endforeach()
     if(own)
-      set_property(TARGET ${target} PROPERTY CXX_CLANG_TIDY bash ${tidy_record} ${CMAKE_BINARY_DIR}/lint-findings
-        ${CMAKE_BINARY_DIR}/lint-checked ${QUILLMOOR_CLANG_TIDY} --quiet)
+      set_property(TARGET ${target} PROPERTY CXX_CLANG_TIDY ${tidy_command})
       set_property(SOURCE ${own} TARGET_DIRECTORY ${target} APPEND PROPERTY OBJECT_DEPENDS ${tidy_key})
       list(FILTER own INCLUDE REGEX "\\.cpp$")
       set_property(GLOBAL APPEND PROPERTY quillmoor_linted_sources ${own})

@@ -2,9 +2,10 @@
 # clang-tidy's part of the lint stage (scripts/lint/tidy_build.sh, cmake/lint.cmake) on a small
 # project of three sources, with a stand-in clang-tidy that logs each source it is given and finds
 # something in a source holding the word FINDING: a source is checked again exactly when the build
-# would compile it again, and every source after a change to a .clang-tidy or to clang-tidy; a
-# finding fails with a verified major and is only printed with another, and stays reported until
-# its source is checked again; a source that does not compile fails with any major.
+# would compile it again, and every source after a change to a .clang-tidy or to clang-tidy (its
+# release, its binary, another one named); a finding fails with a verified major and is only
+# printed with another, and stays reported until its source is checked again; a source that does
+# not compile fails with any major.
 # Usage: lint_test.sh SOURCE_DIR
 set -uo pipefail
 root=$(cd "$1" && pwd)
@@ -81,8 +82,9 @@ case="the same clang-tidy, built anew"; lint 0 "" a b c
 echo 'int FINDING;' >>"$project/b.cpp"
 case="a finding with 14"; lint 1 'b.cpp:1:1: error: a finding' b
 case="the finding still there, nothing changed"; lint 1 'b.cpp:1:1: error: a finding'
+tidy="$scratch/bin/clang-tidy-21"
 stand_in 21.1.0
-case="the finding with 21"; lint 0 'b.cpp:1:1: error: a finding.*only majors 14 19 are enforced' a b c
+case="the finding with another clang-tidy, 21"; lint 0 'b.cpp:1:1: error: a finding.*only majors 14 19 are enforced' a b c
 case="the finding with 21, nothing changed"; lint 0 'b.cpp:1:1: error: a finding.*only majors 14 19 are enforced'
 sed -i '/FINDING/d' "$project/b.cpp"
 case="the finding mended"; lint 0 'clang-tidy 21: nothing found' b
