@@ -16,14 +16,16 @@ source_dir=$1
 build_dir=$2
 shift 2
 
-# Make's -k: every source is checked, even after one that does not compile.
-cmake -S "$source_dir" -B "$build_dir" -G "Unix Makefiles" -DQUILLMOOR_LINT=ON "$@" >/dev/null
+# Make, for its -k below; CMake's own report is left out, a first configuration can take a while.
+configure() { cmake -S "$source_dir" -B "$build_dir" -G "Unix Makefiles" -DQUILLMOOR_LINT=ON "$@" >/dev/null; }
+with_progress "lint: configuring $build_dir" configure "$@"
 build_dir=$(cd "$build_dir" && pwd)
 tidy=$(sed -n 's/^QUILLMOOR_CLANG_TIDY:FILEPATH=//p' "$build_dir/CMakeCache.txt")
 major=$(major_of "$tidy")
 checked_list="$build_dir/lint-checked"
 : >"$checked_list"
 build_status=0
+# -k: every source is checked, even after one that does not compile.
 with_progress "lint: clang-tidy $major" cmake --build "$build_dir" -j "$(nproc)" -- -k || build_status=$?
 
 # The records of sources the build no longer has go.
