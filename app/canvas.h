@@ -3,5 +3,4 @@
 
 inline constexpr int canvasWidth = 512;
 inline constexpr int canvasHeight = 544;
-inline constexpr int playfieldHeight = 512;
-inline constexpr int statusBarHeight = canvasHeight - playfieldHeight;
+inline constexpr int playfieldHeight = 512;  // the status bar fills the rest (app/status_bar.h)

@@ -2,12 +2,14 @@
 
 #include "app/letterbox.h"
 #include "app/screens.h"
+#include "app/status_bar.h"
 #include "app/window.h"
 
 namespace {
 
 constexpr int fpsCounterX = 16;
 constexpr int fpsCounterY = 0;
+constexpr Color pausedBackground = DARKGRAY;
 
 // The pause screen is grey all over, its status bar included; a game's playfield may have a
 // colour of its own. Cleared so at once, neither is painted over a clear of another colour.

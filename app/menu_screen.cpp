@@ -4,6 +4,7 @@
 #include "app/centred_text.h"
 #include "app/screens.h"
 #include "app/shell_texts.h"
+#include "app/status_bar.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void menuScreen(Shell& shell) {
     const Vector2 p = GetMousePosition();
     entriesWithPointer(shell, p);
 
-    drawCentredText(shellText::menuHint, RAYWHITE, 520, 16);
+    drawMenuHint();
     if (IsKeyPressed(KEY_ESCAPE)) shell.quitRequested = true;
     shell.lastMousePosition = p;
 }

@@ -4,6 +4,7 @@
 #include "app/centred_text.h"
 #include "app/screens.h"
 #include "app/shell_texts.h"
+#include "app/status_bar.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void endGame(Shell& shell) {
 }  // namespace
 
 void playingScreen(Shell& shell) {
-    drawCentredText(shellText::playingHint, RAYWHITE, 527, 16);
+    drawPlayingHint();
     const GameModule& game = *shell.currentGame;
     // The long frame pauses before update runs, P and the focus only after it.
     if (GetFrameTime() > longestPlayedFrame) {  // NOLINT(bugprone-branch-clone)
@@ -37,8 +38,6 @@ void playingScreen(Shell& shell) {
     game.draw(game.state);
 }
 
-// Grey all over, the status bar's place included: the frame clears the canvas so, and no bar is
-// drawn first only to be cleared away again.
 void pausedScreen(Shell& shell) {
     drawCentredText(shellText::paused, RAYWHITE, 170, 32);
     drawCentredText(shellText::pausedHint, RAYWHITE, 202, 16);

@@ -1,6 +1,5 @@
 // The four screen handlers. Each runs once per frame inside the canvas's texture mode, after
-// the canvas has been cleared and given its status bar (the pause screen: cleared grey all over),
-// and may decide the next screen.
+// the frame has cleared the canvas, and may decide the next screen.
 #pragma once
 
 #include "app/shell.h"
@@ -12,6 +11,3 @@ void gameOverScreen(Shell& shell);
 
 // The handler of the current screen state.
 void runScreen(Shell& shell);
-
-// The whole canvas of the pause screen, which the frame clears to it.
-inline constexpr Color pausedBackground = DARKGRAY;

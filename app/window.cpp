@@ -3,17 +3,13 @@
 #include "app/canvas.h"
 #include "app/letterbox.h"
 
-namespace {
-
-constexpr int initialWidth = canvasWidth * 3 / 2;
-constexpr int initialHeight = canvasHeight * 3 / 2;
-
-}  // namespace
-
-bool openWindow(const char* title) {
+bool openWindow(const char* title, const WindowPlace& place) {
     SetConfigFlags(FLAG_WINDOW_RESIZABLE | FLAG_MSAA_4X_HINT);
-    InitWindow(initialWidth, initialHeight, title);
+    InitWindow(place.width, place.height, title);
     if (!IsWindowReady()) return false;
+    // raylib centres the window's content on the work area, which leaves the title bar off a
+    // screen with too little room; the place given has the whole frame in mind.
+    if (place.at) SetWindowPosition(place.at->x, place.at->y);
     SetWindowMinSize(canvasWidth, canvasHeight);
     SetExitKey(KEY_NULL);  // Escape has the shell's own meanings
     return true;
@@ -26,8 +22,6 @@ RenderTexture2D loadCanvas() {
     SetTextureWrap(canvas.texture, TEXTURE_WRAP_CLAMP);
     return canvas;
 }
-
-void drawStatusBar() { DrawRectangle(0, playfieldHeight, canvasWidth, statusBarHeight, BLACK); }
 
 void presentCanvas(const RenderTexture2D& canvas) {
     const Rectangle dest = letterbox();

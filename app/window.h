@@ -4,13 +4,13 @@
 
 #include <raylib.h>
 
+#include "app/start_up/window_fit.h"
+
 inline constexpr int targetFps = 144;
 
-// False when no window could be opened; then no further graphics call may be made.
-bool openWindow(const char* title);
+// The window opened at the place given. False when no window could be opened; then no further
+// graphics call may be made.
+bool openWindow(const char* title, const WindowPlace& place);
 RenderTexture2D loadCanvas();
-// The black status bar under the playfield, drawn over the clear before every screen
-// but the pause screen, which is grey all over.
-void drawStatusBar();
 // The canvas letterboxed into the black window, the frame ended.
 void presentCanvas(const RenderTexture2D& canvas);

@@ -1,6 +1,8 @@
 # Writes the machine-readable copyright file (Debian's copyright format 1.0) from the project's
-# LICENSE and the font's own licence file, so that neither text is kept twice.
-function(quillmoor_write_copyright output)
+# LICENSE and the font's own licence file, so that neither text is kept twice. How the program is
+# linked with raylib and GLFW is known only once it is linked: the file is written as a template
+# here, and linked_libraries.cmake fills that in after each link.
+function(quillmoor_write_copyright_template output)
   file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
   string(FIND "${licence}" "Permission is hereby granted" mit_start)
   string(FIND "${licence}" "\n\n" mit_end REVERSE)  # the last paragraph only points at the font's licence
@@ -23,9 +25,9 @@ function(quillmoor_write_copyright output)
     "Upstream-Name: ${PROJECT_NAME}\n"
     "Upstream-Contact: ${QUILLMOOR_PACKAGE_CONTACT}\n"
     "Source: ${QUILLMOOR_HOMEPAGE}\n"
-    "Comment: The program is linked statically with raylib (Copyright (c) 2013-2026 Ramon\n"
-    " Santamaria) and GLFW (Copyright (c) 2002-2006 Marcus Geelnard, 2006-2019 Camilla Löwy),\n"
-    " both under the zlib licence.\n"
+    "Comment: The program is linked with raylib (Copyright (c) 2013-2026 Ramon Santamaria)\n"
+    " @RAYLIB_LINKING@, and with GLFW (Copyright (c) 2002-2006 Marcus Geelnard, 2006-2019\n"
+    " Camilla Löwy) @GLFW_LINKING@, both under the zlib licence.\n"
     "\n"
     "Files: *\n"
     "Copyright: 2026 The Quillmoor developers\n"

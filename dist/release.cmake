@@ -21,4 +21,8 @@ math(EXPR month "${month} + 1")
 string(REGEX REPLACE "^([0-9])$" "0\\1" month ${month})
 string(REGEX REPLACE "^([0-9])$" "0\\1" day ${day})
 set(QUILLMOOR_RELEASE_DATE ${year}-${month}-${day})
+# The entry's time, for the package's archive where there is no git to date the source.
+string(REGEX REPLACE "^ -- .*>  " "" release_time "${trailer}")
+execute_process(COMMAND date -u -d "${release_time}" +%s OUTPUT_VARIABLE QUILLMOOR_RELEASE_EPOCH
+  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/changelog)

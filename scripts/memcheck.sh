@@ -14,13 +14,7 @@ build_dir=${1:-}
 # --keep-debuginfo: the GL libraries are unloaded at exit, and their leaks are known by name only so.
 patience_seconds=120
 source "$root/scripts/x_display.sh"
-
-if [ -z "$build_dir" ]; then
-  build_dir="$root/build/test"
-  "$root/scripts/build.sh" test "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -- --target quillmoor quillmoor_session >/dev/null
-fi
-trap stop_own_x_display EXIT
-ensure_x_display
+built_and_displayed "$build_dir" quillmoor quillmoor_session
 
 # One run of the program for each game (tests/memcheck/session.cpp says why), each with its log.
 for game in 0 1 2 3; do

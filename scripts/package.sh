@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package of the collection: installs what is missing, makes a release build in
-# build/package and runs CPack there. Install the result with: sudo apt install ./build/package/*.deb
+# build/package with the release's hardening flags (dpkg-buildflags) and runs CPack there. Every
+# package of one commit is the same bytes. Install it with: sudo apt install ./build/package/*.deb
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir="$root/build/package"
-"$root/scripts/build.sh" package "$build_dir" -DCMAKE_BUILD_TYPE=Release -DQUILLMOOR_TESTS=OFF
+"$root/scripts/build.sh" package "$build_dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+  -DQUILLMOOR_DISTRIBUTION_FLAGS=ON
 cpack --config "$build_dir/CPackConfig.cmake" -B "$build_dir"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Takes the pictures in docs/ anew: builds the tour of tests/screenshots, drives the real program
 # with it on a private Xvfb (where no desktop's windows get in the way) through every screen, and
-# replaces docs/*.png once every picture has been taken.
+# replaces docs/*.png once every picture has been taken. The test run takes the same tour and
+# fails where a picture of docs/ is no longer what the program draws: when that change is meant,
+# this script takes them anew.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir="$root/build/screenshots"

@@ -10,11 +10,5 @@ seconds=${1:-60}
 seed=${2:-}
 build_dir=${3:-}
 source "$root/scripts/x_display.sh"
-
-if [ -z "$build_dir" ]; then
-  build_dir="$root/build/test"
-  "$root/scripts/build.sh" test "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -- --target quillmoor quillmoor_soak >/dev/null
-fi
-trap stop_own_x_display EXIT
-ensure_x_display
+built_and_displayed "$build_dir" quillmoor quillmoor_soak
 "$build_dir/tests/soak/quillmoor_soak" "$build_dir/quillmoor" "$seconds" ${seed:+"$seed"}

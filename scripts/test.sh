@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds whatever is missing, then runs every test stage (the README's Test section lists them):
 # clang-format and clang-tidy over the sources, what raylib and GLFW say of themselves, the plain
-# build's tests, the same tests built with sanitizers, a one-minute soak of the real program, and
+# build's tests and how far each picture of docs/ lies from what the program draws, the same
+# tests built with sanitizers, a one-minute soak of the real program, and
 # a memcheck session of it, which runs beside the other stages on a machine with cores to spare.
 # Starts its own Xvfb when no display is set. A failure names its stage.
 # Usage: scripts/test.sh [--plain]
 #   --plain  only the plain build, what raylib and GLFW say of themselves and every test of the
-#            plain build, window tests included (the fresh-machine check of Debian 12 and testing)
+#            plain build, window tests included, with the pictures' figures (the fresh-machine
+#            check of Debian 12 and testing)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 plain_dir="$root/build/test"
@@ -77,7 +79,21 @@ platform_report() { "$plain_dir/tools/platform_report/platform_report"; }
 
 lint() { "$root/scripts/lint.sh"; }
 
-plain_tests() { ctest --test-dir "$plain_dir" --output-on-failure -j "$jobs"; }
+# The tour writes the figure of each committed picture's comparison beside its capture.
+pictures_dir="$plain_dir/tests/screenshots/pictures"
+
+plain_tests() {
+  rm -f "$pictures_dir"/*.difference
+  ctest --test-dir "$plain_dir" --output-on-failure -j "$jobs"
+}
+
+# How far each committed picture lies from what the program draws, in the log: GL drivers differ
+# between the releases.
+picture_differences() {
+  local figures=("$pictures_dir"/*.difference)
+  [ -e "${figures[0]}" ] || { echo "test: no committed picture was compared" >&2; return 1; }
+  cat "${figures[@]}"
+}
 
 sanitized_rule_tests() { sanitized ctest --test-dir "$sanitize_dir" --output-on-failure -j "$jobs" -L '^(rules|random)$'; }
 
@@ -116,6 +132,7 @@ if [ "${1:-}" = --plain ]; then
   run_stage display --here
   run_stage platform_report
   run_stage plain_tests
+  run_stage picture_differences
   echo "test: every stage passed"
   exit 0
 fi
@@ -127,6 +144,7 @@ run_stage display --here
 run_stage platform_report
 if [ "$jobs" -ge 4 ]; then run_stage memcheck_beside --here; fi
 run_stage plain_tests
+run_stage picture_differences
 run_stage build_sanitized
 run_stage sanitized_rule_tests
 run_stage sanitized_window_tests

@@ -2,7 +2,7 @@
 # Sourced by the scripts that drive the real program: ensure_x_display gives them an X display,
 # starting a private Xvfb (scripts/xvfb.sh) when DISPLAY is not set (its pid in own_xvfb_pid);
 # stop_own_x_display ends that Xvfb again. Arguments to ensure_x_display go before the server's
-# command, e.g. a taskset.
+# command, e.g. a taskset. built_and_displayed does what a driving script does first.
 own_xvfb_pid=""
 
 # shellcheck disable=SC2120  # the prefix command is optional
@@ -19,4 +19,19 @@ ensure_x_display() {
 stop_own_x_display() {
   [ -n "$own_xvfb_pid" ] && kill "$own_xvfb_pid" 2>/dev/null
   own_xvfb_pid=""
+}
+
+# The build folder named by $1, or build/test built first with the targets that follow; then a
+# display, its own Xvfb stopped when the script exits. Sets build_dir.
+built_and_displayed() {
+  build_dir=$1
+  shift
+  if [ -z "$build_dir" ]; then
+    local root
+    root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+    build_dir="$root/build/test"
+    "$root/scripts/build.sh" test "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -- --target "$@" >/dev/null
+  fi
+  trap stop_own_x_display EXIT
+  ensure_x_display
 }

@@ -8,12 +8,14 @@
 
 #include <cstdio>
 
+#include "app/start_up/desktop.h"
+#include "app/start_up/x11_platform.h"
+#include "app/status_bar.h"
 #include "app/window.h"
-#include "app/x11_platform.h"
 
 int main() {
     chooseX11Platform();  // as the collection does
-    if (!openWindow("Quillmoor floor")) return 1;
+    if (!openWindow("Quillmoor floor", windowForThisDesktop())) return 1;
     const RenderTexture2D canvas = loadCanvas();
     SetTargetFPS(targetFps);
 

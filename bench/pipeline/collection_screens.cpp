@@ -75,10 +75,16 @@ CanvasShot CollectionScreens::look() { return CanvasShot(eyes_.grab(Region{0, 0,
 
 bool CollectionScreens::showsMenu() { return look().showsMenu(); }
 
-Region CollectionScreens::secondEntry() { return canvasRegion(0, 164, 512, 188); }
+// The selected entry's mark, read in the second entry.
+Region CollectionScreens::secondEntry() {
+    const CanvasMark& mark = screenMarks::selectedEntry[0];
+    const float top = menuEntryTop(1);
+    return canvasRegion(mark.x0, top + mark.y0, mark.x1, top + mark.y1);
+}
 
 bool CollectionScreens::secondEntrySelected(const Capture& entry) {
-    return entry.countNear(0, 0, entry.width(), entry.height(), purple, tolerance) > 100;
+    const CanvasMark& mark = screenMarks::selectedEntry[0];
+    return entry.countNear(0, 0, entry.width(), entry.height(), mark.colour, tolerance) > mark.count;
 }
 
 bool CollectionScreens::tap(unsigned long keysym, const Sight& shown) {

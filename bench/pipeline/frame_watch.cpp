@@ -1,11 +1,9 @@
 #include "bench/pipeline/frame_watch.h"
 
-#include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
 #include <poll.h>
 
 #include <stdexcept>
-#include <vector>
 
 namespace pipeline {
 namespace {
@@ -18,23 +16,16 @@ struct SerialBefore {
     unsigned long serial;
 };
 
+Display* openDisplay() {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) throw std::runtime_error("cannot open the X display named by DISPLAY");
+    return display;
+}
+
 }  // namespace
 
-FrameWatch::FrameWatch() : display_(XOpenDisplay(nullptr)) {
-    if (display_ == nullptr) throw std::runtime_error("cannot open the X display named by DISPLAY");
-    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-    try {
-        frames_.emplace(display_);
-    } catch (...) {
-        XCloseDisplay(display_);
-        throw;
-    }
-}
-
-FrameWatch::~FrameWatch() {
-    frames_.reset();
-    XCloseDisplay(display_);
-}
+FrameWatch::FrameWatch()
+    : connection_(openDisplay()), display_(connection_.display()), frames_(&connection_.frames()) {}
 
 void FrameWatch::noticeNewWindows() {
     XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
@@ -96,19 +87,7 @@ int FrameWatch::countFrames(Clock::duration span) {
 }
 
 Capture FrameWatch::grab(Region region) {
-    XImage* image = XGetImage(display_, frames_->watched(), region.x, region.y, static_cast<unsigned>(region.width),
-                              static_cast<unsigned>(region.height), AllPlanes, ZPixmap);
-    if (image == nullptr) return {0, 0, {}};
-    std::vector<Rgb> pixels(static_cast<size_t>(region.width) * static_cast<size_t>(region.height));
-    for (int y = 0; y < region.height; ++y) {
-        for (int x = 0; x < region.width; ++x) {
-            const unsigned long p = XGetPixel(image, x, y);
-            pixels[static_cast<size_t>(y) * region.width + x] =
-                Rgb{static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
-        }
-    }
-    XDestroyImage(image);
-    return {region.width, region.height, std::move(pixels)};
+    return captureOf(display_, frames_->watched(), region.x, region.y, region.width, region.height);
 }
 
 std::optional<FirstShown> FrameWatch::firstFrameShowing(Region region, const std::function<bool(const Capture&)>& shows,

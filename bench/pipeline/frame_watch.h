@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-#include "tests/x_driver/presented_frames.h"
+#include "tests/x_driver/x_connection.h"
 #include "tests/x_driver/x_session.h"
 
 namespace pipeline {
@@ -35,7 +35,6 @@ struct FirstShown {
 class FrameWatch {
 public:
     FrameWatch();  // connects to $DISPLAY; throws without DAMAGE
-    ~FrameWatch();
     FrameWatch(const FrameWatch&) = delete;
     FrameWatch& operator=(const FrameWatch&) = delete;
 
@@ -61,8 +60,9 @@ public:
 private:
     bool waitForEvent(std::chrono::steady_clock::time_point deadline);
 
+    XConnection connection_;
     Display* display_;
-    std::optional<PresentedFrames> frames_;
+    PresentedFrames* frames_;
 };
 
 }  // namespace pipeline

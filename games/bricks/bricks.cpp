@@ -7,7 +7,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/centred_text.h"
 #include "util/game_random.h"
 
 namespace bricks {
@@ -43,9 +42,6 @@ constexpr float longestBallStep = 4;
 constexpr float ceilingSpeedUp = 16;
 constexpr int32_t paddleHitPoints = 1;
 constexpr int32_t brickHitPoints = 10;
-
-constexpr char statusFormat[] = "Time: %.1f   Points: %i   Lives: %i";
-constexpr auto pauseFormat = withKeysHelp(statusFormat, "[Left] / [Right]: Move & Aim\n[Space]: Launch");
 
 // 4pi/3 plus up to pi/3 across the paddle.
 constexpr float bounceLeftmost = 4.1887903f;
@@ -225,13 +221,9 @@ bool moveBallThroughFrame(BricksState& state, float dt) {
     return !brickHit && allBricksDestroyed(state);
 }
 
-const char* formatted(const char* format, const BricksState& state) {
-    return TextFormat(format, static_cast<double>(state.time), state.points, static_cast<int>(state.lives));
-}
-
 bool updateInPlay(BricksState& state) {
     // fmaxf takes 0 over NaN.
-    const float dt = fminf(fmaxf(GetFrameTime(), 0), longestPlayedFrame);
+    const float dt = fminf(fmaxf(GetFrameTime(), 0), frameTimeCap);
     state.time += dt;
     steerPaddle(state.paddle);  // the paddle moves once per frame, before the ball
     movePaddle(state.paddle, dt);
@@ -269,10 +261,6 @@ void startSeeded(BricksState& state, uint64_t seed) {
 }
 
 bool update(BricksState& state) { return state.launched ? updateInPlay(state) : updateResting(state); }
-
-const char* statusText(const BricksState& state) { return formatted(statusFormat, state); }
-
-const char* pauseText(const BricksState& state) { return formatted(pauseFormat.data(), state); }
 
 GameModule module(BricksState& state) {
     return makeGameModule<BricksState, start, update, draw, pauseText, statusText>("Bricks & Paddle", state);

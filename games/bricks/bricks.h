@@ -15,9 +15,9 @@
 
 #include <array>
 #include <cstdint>
+#include <tuple>
 
-#include "app/canvas.h"
-#include "app/game_module.h"
+#include "app/game_host.h"
 
 namespace bricks {
 
@@ -31,8 +31,8 @@ inline constexpr int brickColumns = 14;
 inline constexpr int brickRows = 8;
 inline constexpr int brickCount = brickColumns * brickRows;
 
-// The longest frame played: half a minute, a few thousand sub-steps of the ball.
-inline constexpr float longestPlayedFrame = 30;
+// The most frame time one update plays: half a minute, a few thousand sub-steps of the ball.
+inline constexpr float frameTimeCap = 30;
 
 struct Paddle {
     Rectangle rect;
@@ -74,12 +74,19 @@ inline constexpr const char* restingText = "Press [Space] to shoot the ball!";
 void start(BricksState& state);  // seeds the brick pattern from the clock
 void startSeeded(BricksState& state, uint64_t seed);
 // True on the frame the game ends. Every frame time is played in bounded time: one longer than
-// longestPlayedFrame (the shell itself passes none over 0.25 s), infinity included, is played as
-// longestPlayedFrame, and a negative or NaN one as 0.
+// frameTimeCap (the shell itself passes none over 0.25 s), infinity included, is played as
+// frameTimeCap, and a negative or NaN one as 0.
 bool update(BricksState& state);
 void draw(const BricksState& state);
-const char* statusText(const BricksState& state);  // also the game-over text
-const char* pauseText(const BricksState& state);   // the status text and the keys
+// Its texts, written as every game writes them: the status line while the ball is in play, also
+// the game-over text, and the pause text, the status line with the keys below it.
+inline std::tuple<double, int32_t, int> statusValues(const BricksState& state) {
+    return {static_cast<double>(state.time), state.points, static_cast<int>(state.lives)};
+}
+using Texts = GameTexts<BricksState, statusValues, "Time: %.1f   Points: %i   Lives: %i",
+                        "[Left] / [Right]: Move & Aim\n[Space]: Launch">;
+inline constexpr auto statusText = Texts::status;
+inline constexpr auto pauseText = Texts::pause;
 GameModule module(BricksState& state);
 
 // The direction a paddle hit sends the ball off in, for a ball centre x: from 240 degrees at the

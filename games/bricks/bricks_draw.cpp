@@ -5,8 +5,6 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "app/canvas.h"
-#include "app/centred_text.h"
 #include "games/bricks/bricks.h"
 
 namespace bricks {

@@ -1,20 +1,9 @@
+// The placeholder's rules and picture: time counted, the status line drawn.
 #include "games/pills/pills.h"
 
 #include <raylib.h>
 
-#include "app/centred_text.h"
-
 namespace pills {
-namespace {
-
-constexpr char statusFormat[] = "Time: %.1f   Points: %i ";
-constexpr auto pauseFormat = withKeysHelp(statusFormat, "This game has no keys of its own");
-
-const char* formatted(const char* format, const PillsState& state) {
-    return TextFormat(format, static_cast<double>(state.time), state.points);
-}
-
-}  // namespace
 
 void start(PillsState& state) {
     state.points = 0;
@@ -25,10 +14,6 @@ bool update(PillsState& state) {
     state.time += GetFrameTime();
     return false;
 }
-
-const char* statusText(const PillsState& state) { return formatted(statusFormat, state); }
-
-const char* pauseText(const PillsState& state) { return formatted(pauseFormat.data(), state); }
 
 void draw(const PillsState& state) { drawStatusLine(statusText(state)); }
 

@@ -3,8 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 
-#include "app/game_module.h"
+#include "app/game_host.h"
 
 namespace pills {
 
@@ -16,10 +17,15 @@ struct PillsState {
 void start(PillsState& state);
 bool update(PillsState& state);
 void draw(const PillsState& state);
-const char* statusText(const PillsState& state);  // also the game-over text
-// The status text, and that the game has no keys of its own, so that the screen does not look
-// broken.
-const char* pauseText(const PillsState& state);
+// Its texts, written as every game writes them: the status line, also the game-over text, and
+// the pause text, the status line with the keys below it. Having no keys of its own, the game
+// says so there, so that its pause screen does not look broken.
+inline std::tuple<double, int32_t> statusValues(const PillsState& state) {
+    return {static_cast<double>(state.time), state.points};
+}
+using Texts = GameTexts<PillsState, statusValues, "Time: %.1f   Points: %i ", "This game has no keys of its own">;
+inline constexpr auto statusText = Texts::status;
+inline constexpr auto pauseText = Texts::pause;
 
 GameModule module(PillsState& state);
 

@@ -12,8 +12,9 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <tuple>
 
-#include "app/game_module.h"
+#include "app/game_host.h"
 #include "util/game_random.h"
 
 namespace snake {
@@ -78,8 +79,14 @@ void start(SnakeState& state);  // seeds from the clock
 void startSeeded(SnakeState& state, uint64_t seed);
 bool update(SnakeState& state);  // true on the frame the game ends
 void draw(const SnakeState& state);
-const char* statusText(const SnakeState& state);  // also the game-over text
-const char* pauseText(const SnakeState& state);   // the status text and the keys
+// Its texts, written as every game writes them: the status line, also the game-over text, and
+// the pause text, the status line with the keys below it.
+inline std::tuple<double, int> statusValues(const SnakeState& state) {
+    return {static_cast<double>(state.time), static_cast<int>(state.points)};
+}
+using Texts = GameTexts<SnakeState, statusValues, "Time: %.1f   Points: %i ", "[Arrows]: Steer">;
+inline constexpr auto statusText = Texts::status;
+inline constexpr auto pauseText = Texts::pause;
 
 GameModule module(SnakeState& state);
 

@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 
-#include "app/centred_text.h"
 #include "games/snake/snake.h"
 
 namespace snake {
@@ -13,12 +12,6 @@ namespace {
 constexpr Color wallColour = DARKGRAY;
 constexpr Color foodColour = RED;
 constexpr Color snakeColour = DARKPURPLE;
-constexpr char statusFormat[] = "Time: %.1f   Points: %i ";
-constexpr auto pauseFormat = withKeysHelp(statusFormat, "[Arrows]: Steer");
-
-const char* formatted(const char* format, const SnakeState& state) {
-    return TextFormat(format, static_cast<double>(state.time), static_cast<int>(state.points));
-}
 
 int pixelOf(uint16_t coordinate) { return cellSize * coordinate; }
 
@@ -100,9 +93,5 @@ void draw(const SnakeState& state) {
     drawSnake(state, glidePixels(state));
     drawStatusLine(statusText(state));
 }
-
-const char* statusText(const SnakeState& state) { return formatted(statusFormat, state); }
-
-const char* pauseText(const SnakeState& state) { return formatted(pauseFormat.data(), state); }
 
 }  // namespace snake

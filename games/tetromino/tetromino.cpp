@@ -233,8 +233,8 @@ bool update(TetrominoState& state) {
 }
 
 GameModule module(TetrominoState& state) {
-    return makeGameModule<TetrominoState, start, update, draw, pauseText, gameOverText>("Tetromino Drop", state,
-                                                                                        playfieldColour);
+    return makeGameModule<TetrominoState, start, update, draw, pauseText, statusText>("Tetromino Drop", state,
+                                                                                      playfieldColour);
 }
 
 }  // namespace tetromino

@@ -4,7 +4,6 @@
 // of the pixels a frame covers, for the same picture.
 #include <raylib.h>
 
-#include "app/centred_text.h"
 #include "games/tetromino/tetromino.h"
 
 namespace tetromino {
@@ -13,18 +12,10 @@ namespace {
 constexpr int cellSize = 16;
 constexpr float previewX = 240;  // the spawn box's cell columns, above the board
 constexpr float previewY = 16;
-constexpr char statusFormat[] = "Time: %.1f   Points: %i   Rows: %i";
-constexpr auto pauseFormat = withKeysHelp(statusFormat, "[A] / [D]: Turn\n[Arrows]: Move\n[Space]: Drop");
 
 constexpr Color boardColour = RAYWHITE;
 constexpr Color blockColour = DARKPURPLE;  // locked blocks and the preview
 constexpr Color pieceColour = PURPLE;
-
-const char* formatted(const char* format, const TetrominoState& state) {
-    return TextFormat(format, static_cast<double>(state.time), state.points, state.rows);
-}
-
-const char* statusLine(const TetrominoState& state) { return formatted(statusFormat, state); }
 
 void drawLockedBlocks(const Board& board) {
     for (int r = 0; r < boardRows; ++r) {
@@ -62,11 +53,7 @@ void draw(const TetrominoState& state) {
     const auto py = static_cast<int16_t>(piece.y * cellSize);
     drawPiece(piece.shape, piece.rotation, pieceColour, static_cast<float>(px), static_cast<float>(py));
     drawPiece(state.nextShape, 0, blockColour, previewX, previewY);
-    drawStatusLine(state.started ? statusLine(state) : waitingText);
+    drawStatusLine(state.started ? statusText(state) : waitingText);
 }
-
-const char* pauseText(const TetrominoState& state) { return formatted(pauseFormat.data(), state); }
-
-const char* gameOverText(const TetrominoState& state) { return statusLine(state); }
 
 }  // namespace tetromino

@@ -3,9 +3,9 @@
 then sends the window's close request (WM_DELETE_WINDOW), as a desktop's close button does.
 
 Only libX11, through ctypes: this runs on the host beside a fresh machine that has none of the
-project's tools built yet. The marks of the menu are those the window tests use
-(tests/x_driver/shell_screens.cpp): the canvas letterboxed into the window, canvas colours
-arriving through the RAYWHITE tint, the title's black text and an empty lower playfield.
+project's tools built yet. The menu is told by the window tests' own marks, read from their
+table (tests/x_driver/screen_marks.txt): the canvas letterboxed into the window, the status bar
+where the letterbox puts it, the title's black text and an empty lower playfield.
 Usage: menu_window.py TITLE SECONDS [PID]: gives up after SECONDS, or once process PID (the
 play command) has ended; exit 0 once the close request was sent, 1 otherwise."""
 import ctypes
@@ -14,8 +14,32 @@ import os
 import sys
 import time
 
-CANVAS_W, CANVAS_H = 512, 544
-BACKGROUND, BLACK, TOLERANCE = (235, 235, 235), (0, 0, 0), 8
+MARKS_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "x_driver",
+                           "screen_marks.txt")
+
+
+def read_marks(path):
+    """The table's canvas size, tolerance and marks by screen: (x0, y0, x1, y1, rgb, rule, count)."""
+    colours, marks, canvas, tolerance = {}, {}, None, None
+    with open(path, encoding="utf-8") as table:
+        for line in table:
+            words = line.split()
+            if not words or words[0].startswith("#"):
+                continue
+            if words[0] == "canvas":
+                canvas = int(words[1]), int(words[2])
+            elif words[0] == "tolerance":
+                tolerance = int(words[1])
+            elif words[0] == "colour":
+                colours[words[1]] = tuple(int(w) for w in words[2:5])
+            elif words[0] == "mark":
+                x0, y0, x1, y1 = (float(w) for w in words[2:6])
+                count = int(words[8]) if len(words) > 8 else 0
+                marks.setdefault(words[1], []).append((x0, y0, x1, y1, colours[words[6]], words[7], count))
+    return canvas, tolerance, marks
+
+
+(CANVAS_W, CANVAS_H), TOLERANCE, MARKS = read_marks(MARKS_TABLE)
 
 
 class XImage(ctypes.Structure):
@@ -120,21 +144,22 @@ def capture(display, window):
 
 
 def shows_menu(shot):
+    """As the window tests tell it: legible (at its own size or larger, and a legible mark
+    holding) and every mark of the menu holding."""
     w, h, pixels = shot
     scale = min(w / CANVAS_W, h / CANVAS_H)
     ox, oy = (w - CANVAS_W * scale) / 2, (h - CANVAS_H * scale) / 2
 
-    def count(x0, y0, x1, y1, colour):
-        xs = range(int(ox + x0 * scale), int(ox + x1 * scale))
-        ys = range(int(oy + y0 * scale), int(oy + y1 * scale))
-        near = sum(1 for yy in ys for xx in xs
+    def holds(mark):
+        x0, y0, x1, y1, colour, rule, count = mark
+        xs = range(max(int(ox + x0 * scale), 0), min(int(ox + x1 * scale), w))
+        ys = range(max(int(oy + y0 * scale), 0), min(int(oy + y1 * scale), h))
+        have = sum(1 for yy in ys for xx in xs
                    if all(abs(a - b) <= TOLERANCE for a, b in zip(pixels[yy][xx], colour)))
-        return near, len(xs) * len(ys)
+        area = (int(ox + x1 * scale) - int(ox + x0 * scale)) * (int(oy + y1 * scale) - int(oy + y0 * scale))
+        return {"all": have == area, "more": have > count, "lacking": have < area - count}[rule]
 
-    status_black, status_area = count(4, 531, 50, 541, BLACK)
-    title_black, _ = count(0, 32, 512, 64, BLACK)
-    empty, empty_area = count(4, 300, 508, 500, BACKGROUND)
-    return scale >= 1 and status_black == status_area and title_black > 300 and empty == empty_area
+    return scale >= 1 and any(holds(m) for m in MARKS["legible"]) and all(holds(m) for m in MARKS["menu"])
 
 
 def request_close(display, window):

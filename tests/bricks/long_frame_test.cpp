@@ -156,21 +156,22 @@ void expectSameGame(const BricksState& a, const BricksState& b, const char* name
     for (int i = 0; i < bricks::brickCount; ++i) EXPECT_EQ(a.bricks[i].hitPoints, b.bricks[i].hitPoints) << name;
 }
 
-// Called by tests, tools and benchmarks too, update takes any frame time: one longer than the
-// longest played is played as that, a negative or NaN one as none, each in well under a second
+// Called by tests, tools and benchmarks too, update takes any frame time: one longer than half a
+// minute is played as half a minute, a negative or NaN one as none, each in well under a second
 // (a frame of 1e7 s once took minutes) and, in the sanitized build, without undefined behaviour.
 TEST(BricksLongFrame, EveryFrameTimeIsPlayedInBoundedTime) {
-    constexpr float longest = bricks::longestPlayedFrame;
     constexpr float inf = std::numeric_limits<float>::infinity();
     const AnyFrameCase cases[] = {
         {"zero", 0, 0},
         {"the smallest float", std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::denorm_min()},
         {"a microsecond", 1e-6f, 1e-6f},
-        {"the longest played", longest, longest},
-        {"a second longer", longest + 1, longest},
-        {"3e7 s", 3e7f, longest},
-        {"the largest float", std::numeric_limits<float>::max(), longest},
-        {"infinite", inf, longest},
+        {"29.5 s", 29.5f, 29.5f},
+        {"half a minute", 30, 30},
+        {"31 s", 31, 30},
+        {"a minute", 60, 30},
+        {"3e7 s", 3e7f, 30},
+        {"the largest float", std::numeric_limits<float>::max(), 30},
+        {"infinite", inf, 30},
         {"NaN", std::numeric_limits<float>::quiet_NaN(), 0},
         {"negative", -1, 0},
         {"minus infinity", -inf, 0},

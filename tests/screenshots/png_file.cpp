@@ -5,8 +5,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "tests/x_driver/x_session.h"
-
 void writePng(const Capture& picture, const std::string& path) {
     std::vector<png_byte> bytes;
     bytes.reserve(static_cast<size_t>(picture.width()) * static_cast<size_t>(picture.height()) * 3);
@@ -24,4 +22,19 @@ void writePng(const Capture& picture, const std::string& path) {
     image.format = PNG_FORMAT_RGB;
     if (png_image_write_to_file(&image, path.c_str(), 0, bytes.data(), 0, nullptr) == 0)
         throw std::runtime_error("cannot write " + path + ": " + image.message);
+}
+
+Capture readPng(const std::string& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&image, path.c_str()) == 0)
+        throw std::runtime_error("cannot read " + path + ": " + image.message);
+    image.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> bytes(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr) == 0)
+        throw std::runtime_error("cannot read " + path + ": " + image.message);
+    const auto width = static_cast<int>(image.width), height = static_cast<int>(image.height);
+    std::vector<Rgb> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = Rgb{bytes[3 * i], bytes[3 * i + 1], bytes[3 * i + 2]};
+    return {width, height, std::move(pixels)};
 }

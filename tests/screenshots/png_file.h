@@ -1,9 +1,10 @@
-// Writes a window capture as an 8-bit RGB PNG file.
+// Window captures as 8-bit RGB PNG files, written and read back.
 #pragma once
 
 #include <string>
 
-class Capture;  // tests/x_driver/x_session.h
+#include "tests/x_driver/capture.h"
 
-// Throws std::runtime_error when the file cannot be written.
+// Each throws std::runtime_error when the file cannot be written or read.
 void writePng(const Capture& picture, const std::string& path);
+Capture readPng(const std::string& path);

@@ -111,10 +111,10 @@ root_and_apt() {
   run play-installs-for-playing play FAKE_INSTALLED=none
   expect_status 0
   expect_line "^deps: [0-9]+ system packages to install for play: build-essential"
-  grep -q -E "xvfb|libgtest-dev|lintian" "$err" && complain "play installs test packages"
+  grep -q -E "xvfb|openbox|libgtest-dev|lintian" "$err" && complain "play installs test packages"
   run test-installs-for-testing test FAKE_INSTALLED=none
   expect_status 0
-  expect_line "^deps: [0-9]+ system packages to install for test: .*xvfb .*libgtest-dev .*lintian"
+  expect_line "^deps: [0-9]+ system packages to install for test: .*xvfb .*openbox .*libgtest-dev .*lintian"
 
 }
 

@@ -1,5 +1,5 @@
 // raylib's log around start-up, driven through the stand-in's TraceLog as raylib and GLFW call it.
-#include "app/start_up_log.h"
+#include "app/start_up/start_up_log.h"
 
 #include <gtest/gtest.h>
 #include <raylib.h>

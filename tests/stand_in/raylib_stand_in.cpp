@@ -131,6 +131,11 @@ void TraceLog(int logLevel, const char* text, ...) {
     world().traceLog(logLevel, text, args);
     va_end(args);
 }
+void SetWindowPosition(int x, int y) {
+    standIn::Record& r = record(Call::SetWindowPosition);
+    r.a = x;
+    r.b = y;
+}
 void SetWindowMinSize(int width, int height) {
     standIn::Record& r = record(Call::SetWindowMinSize);
     r.a = width;

@@ -14,6 +14,7 @@ namespace standIn {
 enum class Call {
     SetConfigFlags,
     InitWindow,
+    SetWindowPosition,
     SetWindowMinSize,
     SetExitKey,
     SetTargetFPS,
@@ -57,7 +58,7 @@ struct Record {
     Vector2 from, to;  // line ends; circle centre and text position in from
     float size;        // font size, line or outline thickness, circle radius
     Color colour, colour2;
-    int a, b;        // integer arguments: flags, key, sizes, offsets, fps, filter, wrap
+    int a, b;        // integer arguments: flags, key, sizes, positions, offsets, fps, filter, wrap
     char text[256];  // DrawTextEx, InitWindow's title
 };
 

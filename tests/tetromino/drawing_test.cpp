@@ -108,7 +108,8 @@ TEST(TetrominoTexts, PauseTextAddsTheControlsAndGameOverTextIsTheStatusLine) {
     state.rows = 45;
     EXPECT_STREQ(pauseText(state),
                  "Time: 60.0   Points: 123   Rows: 45\n[A] / [D]: Turn\n[Arrows]: Move\n[Space]: Drop");
-    EXPECT_STREQ(gameOverText(state), "Time: 60.0   Points: 123   Rows: 45");
+    const GameModule game = module(state);
+    EXPECT_STREQ(game.gameOverText(game.state), "Time: 60.0   Points: 123   Rows: 45");
 }
 
 }  // namespace

@@ -13,12 +13,13 @@ TEST(Playing, AllocatesNothing) {
     int games = 0;
     const AllocationCount allocations;
     startSeeded(state, 11);
+    const GameModule game = module(state);
     for (int f = 0; f < 3000; ++f) {
         standIn::clearLog();
         standIn::input().frameTime = 0.05f;
         standIn::press(keys[(f * 7 + f / 5) % 6]);
         if (update(state)) {
-            gameOverText(state);
+            game.gameOverText(game.state);
             startSeeded(state, static_cast<uint64_t>(f));
             ++games;
         }

@@ -95,7 +95,7 @@ TEST_F(RealFont, EveryLongestLineFitsTheCanvas) {
         {shellText::gameOver, 32},
         {shellText::gameOverHint, 16},
         {pills::statusText(pills), 16},
-        {tetromino::gameOverText(tetromino), 16},
+        {tetromino::statusText(tetromino), 16},
         {bricks::statusText(bricks), 16},
         {snake::statusText(snake), 16},
         {bricks::restingText, 16},

@@ -70,12 +70,7 @@ protected:
     CanvasShot canvasShot() { return {shot(), view}; }
     bool showsMenu() { return canvasShot().showsMenu(); }
     int selectedEntry() { return canvasShot().selectedEntry(); }
-    // The placeholder game: an empty playfield over a status bar with two lines of text.
-    bool showsEmptyPlayfield() {
-        const Capture s = shot();
-        return count(s, 4, 24, 508, 508, background) == area(4, 24, 508, 508) &&
-               count(s, 0, 513, 512, 529, background) > 100 && count(s, 0, 529, 512, 543, background) > 100;
-    }
+    bool showsEmptyPlayfield() { return canvasShot().showsEmptyPlayfield(); }
     bool showsPause() { return canvasShot().showsPause(); }
     bool showsFpsCounter() { return canvasShot().showsFrameRateCounter(); }
     void clickCanvas(float cx, float cy) { x().click(*window, view.windowX(cx), view.windowY(cy)); }

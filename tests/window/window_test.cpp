@@ -196,6 +196,7 @@ TEST_F(TheProgram, TheCloseRequestEndsItWithStatusZeroFromAGame) {
 
 // Each cause of a failed start is named, so that the user looks in the right place.
 TEST(WithoutAWindow, TheProgramNamesTheCauseAndFails) {
+    if (const auto why = XvfbDisplay::whyNotInstalled()) GTEST_SKIP() << *why;
     const XvfbDisplay withoutGlx({"-extension", "GLX", "-screen", "0", "640x480x24"});
     const XvfbDisplay withGlx({"-screen", "0", "640x480x24"});
     ASSERT_TRUE(withoutGlx.name() && withGlx.name()) << "Xvfb did not start";
@@ -205,8 +206,12 @@ TEST(WithoutAWindow, TheProgramNamesTheCauseAndFails) {
         std::string cause;
     };
     const Case cases[] = {
-        {{{"DISPLAY", std::nullopt}}, "DISPLAY is empty or not set"},
-        {{{"DISPLAY", ""}}, "DISPLAY is empty or not set"},
+        {{{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}}, "DISPLAY is empty or not set; it must name"},
+        {{{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}, "DISPLAY is empty or not set; it must name"},
+        // A Wayland session whose Xwayland is missing or switched off
+        {{{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", "wayland-0"}},
+         "DISPLAY is empty or not set in a Wayland session: the program runs there through Xwayland, which sets "
+         "DISPLAY; install the xwayland package"},
         {{{"DISPLAY", ":4242"}}, "the X11 display \":4242\" named by DISPLAY cannot be reached"},
         {{{"DISPLAY", withoutGlx.name()}}, displayNamed(withoutGlx) + " offers no OpenGL: it lacks the GLX extension"},
         // Mesa, which Xvfb's GLX uses, then offers no OpenGL 3.3 context

@@ -1,21 +1,27 @@
 // What the shell's screens look like in the program's window: where the letterbox puts the
 // canvas, the canvas colours as they arrive there, and the marks by which a player tells the
-// menu, the pause and the game-over screens apart.
+// menu, the pause and the game-over screens apart, all from the table of screen marks
+// (tests/x_driver/screen_marks.txt, which the build makes into tests/x_driver/screen_marks.h).
 #pragma once
 
-#include "tests/x_driver/x_session.h"
+#include <array>
+#include <cstddef>
 
-// Canvas colours as they reach the window, through the RAYWHITE tint (c × 245/255).
-constexpr Rgb background{235, 235, 235};
-constexpr Rgb black{0, 0, 0};
-constexpr Rgb pauseGrey{77, 77, 77};
-constexpr Rgb selectedPurple{108, 30, 121};
-constexpr int tolerance = 8;
+#include "tests/x_driver/screen_mark.h"
+#include "tests/x_driver/screen_marks.h"
+
+using screenMarks::background;
+using screenMarks::black;
+using screenMarks::pauseGrey;
+using screenMarks::selectedPurple;
+using screenMarks::tolerance;
 
 // The menu's entries, one game each, one under another.
-constexpr int menuEntryCount = 4;
-constexpr float menuEntryHeight = 32;
-constexpr float menuEntryTop(int index) { return 128 + menuEntryHeight * static_cast<float>(index); }
+using screenMarks::menuEntryCount;
+using screenMarks::menuEntryHeight;
+constexpr float menuEntryTop(int index) {
+    return screenMarks::menuFirstEntryTop + menuEntryHeight * static_cast<float>(index);
+}
 
 // Where the canvas lies in the window.
 struct CanvasView {
@@ -46,10 +52,15 @@ public:
     bool showsMenu() const;
     int selectedEntry() const;  // the menu entry drawn selected, or -1
     bool showsPause() const;
-    bool showsGameOver() const;          // "GAME OVER" over an otherwise empty playfield
+    bool showsGameOver() const;  // "GAME OVER" over an otherwise empty playfield
+    // The placeholder game: an empty playfield over a status bar with two lines of text.
+    bool showsEmptyPlayfield() const;
     bool showsFrameRateCounter() const;  // its text, in the top-left corner
 
 private:
+    bool holds(const CanvasMark& mark, float below = 0) const;  // `below`: canvas pixels lower
+    template <std::size_t Count>
+    bool holdsAll(const std::array<CanvasMark, Count>& marks, float below = 0) const;
     Capture shot_;
     CanvasView view_;
 };

@@ -28,49 +28,23 @@ constexpr auto unwatchedHold = std::chrono::milliseconds(100);
 
 }  // namespace
 
-Capture::Capture(int width, int height, std::vector<Rgb> pixels)
-    : width_(width), height_(height), pixels_(std::move(pixels)) {}
+namespace {
 
-int Capture::countNear(int x0, int y0, int x1, int y1, Rgb colour, int tolerance) const {
-    int count = 0;
-    for (int y = std::max(y0, 0); y < std::min(y1, height_); ++y) {
-        for (int x = std::max(x0, 0); x < std::min(x1, width_); ++x) {
-            const Rgb p = at(x, y);
-            if (std::abs(p.r - colour.r) <= tolerance && std::abs(p.g - colour.g) <= tolerance &&
-                std::abs(p.b - colour.b) <= tolerance)
-                ++count;
-        }
-    }
-    return count;
-}
-
-void Capture::saveAsPpm(const std::string& path) const {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return;
-    std::fprintf(file, "P6\n%d %d\n255\n", width_, height_);
-    for (const Rgb& p : pixels_) {
-        const unsigned char bytes[] = {static_cast<unsigned char>(p.r), static_cast<unsigned char>(p.g),
-                                       static_cast<unsigned char>(p.b)};
-        std::fwrite(bytes, 1, sizeof bytes, file);
-    }
-    std::fclose(file);
-}
-
-XSession::XSession(const std::string& displayName) {
+Display* openDisplay(const std::string& displayName) {
     // An X server started without -noreset resets when its last client leaves (the previous
     // test's program and session) and refuses connections until it is done.
     const char* name = displayName.empty() ? nullptr : displayName.c_str();
-    ::waitFor([&] { return (display_ = XOpenDisplay(name)) != nullptr; }, std::chrono::seconds(3));
-    if (display_ == nullptr)
+    Display* display = nullptr;
+    ::waitFor([&] { return (display = XOpenDisplay(name)) != nullptr; }, std::chrono::seconds(3));
+    if (display == nullptr)
         throw std::runtime_error("cannot open the X display " + (name ? displayName : std::string("named by DISPLAY")));
-    // A window that goes away between two requests is an answer, not a reason to abort the test run.
-    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
-    try {
-        frames_.emplace(display_);
-    } catch (...) {
-        XCloseDisplay(display_);
-        throw;
-    }
+    return display;
+}
+
+}  // namespace
+
+XSession::XSession(const std::string& displayName)
+    : connection_(openDisplay(displayName)), display_(connection_.display()), frames_(&connection_.frames()) {
     clockWindow_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
     XSelectInput(display_, clockWindow_, PropertyChangeMask);
     clock_ = XInternAtom(display_, "QUILLMOOR_CLOCK", False);
@@ -78,10 +52,8 @@ XSession::XSession(const std::string& displayName) {
 }
 
 XSession::~XSession() {
-    frames_.reset();
     if (decoy_ != 0) XDestroyWindow(display_, decoy_);
     XDestroyWindow(display_, clockWindow_);
-    XCloseDisplay(display_);
 }
 
 void XSession::watchFrames(Window window) { frames_->watch(window); }
@@ -121,32 +93,58 @@ void XSession::letRun(std::chrono::milliseconds programTime) {
     waitFor([] { return false; }, programTime);
 }
 
-std::optional<Window> XSession::windowOf(pid_t pid) {
-    const Atom pidAtom = XInternAtom(display_, "_NET_WM_PID", True);
-    if (pidAtom == None) return std::nullopt;
+namespace {
+
+bool belongsTo(Display* display, Window window, Atom pidAtom, pid_t pid) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool ours = false;
+    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after, &data) ==
+            Success &&
+        data != nullptr && items == 1)
+        ours = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid;
+    if (data != nullptr) XFree(data);
+    return ours;
+}
+
+std::vector<Window> childrenOf(Display* display, Window window) {
     Window root = 0, parent = 0;
     Window* children = nullptr;
     unsigned int count = 0;
-    if (XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count) == 0) return std::nullopt;
-    std::optional<Window> found;
-    for (unsigned int i = 0; i < count && !found; ++i) {
-        Atom type = 0;
-        int format = 0;
-        unsigned long items = 0, after = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(display_, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after,
-                               &data) == Success &&
-            data != nullptr && items == 1) {
-            XWindowAttributes attributes{};
-            const bool ours = static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid;
-            if (ours && XGetWindowAttributes(display_, children[i], &attributes) != 0 &&
-                attributes.map_state == IsViewable)
-                found = children[i];
-        }
-        if (data != nullptr) XFree(data);
-    }
+    std::vector<Window> result;
+    if (XQueryTree(display, window, &root, &parent, &children, &count) != 0 && children != nullptr)
+        result.assign(children, children + count);
     if (children != nullptr) XFree(children);
-    return found;
+    return result;
+}
+
+}  // namespace
+
+std::optional<Window> XSession::windowOf(pid_t pid) {
+    const Atom pidAtom = XInternAtom(display_, "_NET_WM_PID", True);
+    if (pidAtom == None) return std::nullopt;
+    // A window manager puts each top-level window into a frame of its own, one or two levels
+    // down from the root: the root's children are searched, then theirs, then theirs.
+    constexpr int framingLevels = 3;
+    std::vector<Window> level{DefaultRootWindow(display_)};
+    for (int depth = 0; depth < framingLevels && !level.empty(); ++depth) {
+        std::vector<Window> below;
+        for (const Window window : level) {
+            for (const Window child : childrenOf(display_, window)) {
+                if (!belongsTo(display_, child, pidAtom, pid)) {
+                    below.push_back(child);
+                    continue;
+                }
+                XWindowAttributes attributes{};
+                if (XGetWindowAttributes(display_, child, &attributes) != 0 && attributes.map_state == IsViewable)
+                    return child;
+            }
+        }
+        level = std::move(below);
+    }
+    return std::nullopt;
 }
 
 std::string XSession::title(Window window) {
@@ -183,6 +181,52 @@ void XSession::minimumSize(Window window, int& width, int& height) {
     }
 }
 
+ScreenRect XSession::placeOf(Window window) {
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display_, window, &attributes);
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+    return {x, y, attributes.width, attributes.height};
+}
+
+ScreenRect XSession::frameOf(Window window) {
+    const Window root = DefaultRootWindow(display_);
+    Window topLevel = window;
+    for (;;) {
+        Window rootSeen = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(display_, topLevel, &rootSeen, &parent, &children, &count) == 0) break;
+        if (children != nullptr) XFree(children);
+        if (parent == root || parent == 0) break;
+        topLevel = parent;
+    }
+    return placeOf(topLevel);
+}
+
+ScreenRect XSession::workArea() {
+    int width = 0, height = 0;
+    screenSize(width, height);
+    ScreenRect area{0, 0, width, height};
+    const Atom workAreaAtom = XInternAtom(display_, "_NET_WORKAREA", True);
+    if (workAreaAtom == None) return area;
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display_, DefaultRootWindow(display_), workAreaAtom, 0, 4, False, XA_CARDINAL, &type,
+                           &format, &items, &after, &data) == Success &&
+        data != nullptr && items == 4) {
+        // Format 32 comes as longs, whatever their size.
+        const auto* values = reinterpret_cast<const long*>(data);
+        area = {static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2]),
+                static_cast<int>(values[3])};
+    }
+    if (data != nullptr) XFree(data);
+    return area;
+}
+
 void XSession::screenSize(int& width, int& height) {
     width = DisplayWidth(display_, DefaultScreen(display_));
     height = DisplayHeight(display_, DefaultScreen(display_));
@@ -191,15 +235,19 @@ void XSession::screenSize(int& width, int& height) {
 Capture XSession::capture(Window window) {
     int width = 0, height = 0;
     size(window, width, height);
-    // Fails (BadMatch) for a window that is not wholly on the screen.
-    XImage* image = XGetImage(display_, window, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height),
+    return captureOf(display_, window, 0, 0, width, height);
+}
+
+Capture captureOf(Display* display, Window window, int x, int y, int width, int height) {
+    // Fails (BadMatch) for a rectangle that is not wholly on the screen.
+    XImage* image = XGetImage(display, window, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height),
                               AllPlanes, ZPixmap);
     if (image == nullptr) return {0, 0, {}};
     std::vector<Rgb> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const unsigned long p = XGetPixel(image, x, y);
-            pixels[static_cast<size_t>(y) * width + x] =
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            const unsigned long p = XGetPixel(image, column, row);
+            pixels[static_cast<size_t>(row) * width + column] =
                 Rgb{static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
         }
     }

@@ -13,28 +13,17 @@
 #include <string>
 #include <vector>
 
-#include "tests/x_driver/presented_frames.h"
+#include "tests/x_driver/capture.h"
+#include "tests/x_driver/x_connection.h"
 
-struct Rgb {
-    int r, g, b;
+// A rectangle of the screen, in screen pixels.
+struct ScreenRect {
+    int x, y, width, height;
 };
 
-// One capture of a window's contents.
-class Capture {
-public:
-    Capture(int width, int height, std::vector<Rgb> pixels);
-    int width() const { return width_; }
-    int height() const { return height_; }
-    bool empty() const { return pixels_.empty(); }  // the window could not be read (off the screen)
-    Rgb at(int x, int y) const { return pixels_.at(static_cast<size_t>(y) * width_ + x); }
-    // Pixels within tolerance of colour in the window rectangle [x0, x1) × [y0, y1).
-    int countNear(int x0, int y0, int x1, int y1, Rgb colour, int tolerance) const;
-    void saveAsPpm(const std::string& path) const;  // for a look at what a failing run saw
-
-private:
-    int width_, height_;
-    std::vector<Rgb> pixels_;
-};
+// The window rectangle at (x, y) of that size, read over the connection; empty when it cannot be
+// read (not wholly on the screen).
+Capture captureOf(Display* display, Window window, int x, int y, int width, int height);
 
 class XSession {
 public:
@@ -44,13 +33,19 @@ public:
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
 
-    // The mapped top-level window of the process, once it has one.
+    // The mapped top-level window of the process, once it has one, in a window manager's frame or not.
     std::optional<Window> windowOf(pid_t pid);
     std::string title(Window window);
     std::string windowClass(Window window);  // the class half of WM_CLASS, which desktops match
     void size(Window window, int& width, int& height);
     void minimumSize(Window window, int& width, int& height);
     void screenSize(int& width, int& height);  // of the display; a window beyond it cannot be read whole
+    ScreenRect placeOf(Window window);         // where the window's own area lies on the screen
+    // The window manager's frame round the window, title bar included; the window itself without one.
+    ScreenRect frameOf(Window window);
+    // The screen without the panels, as the window manager publishes it (_NET_WORKAREA); the
+    // whole screen without a window manager.
+    ScreenRect workArea();
     Capture capture(Window window);
 
     // The window whose frames pace taps and waits from now on: the program's, once found.
@@ -91,8 +86,9 @@ private:
     void touchClock();    // a property change on our clock window, not yet sent
     Time clockTouched();  // the server's time of that change, once it comes back
 
-    Display* display_{nullptr};
-    std::optional<PresentedFrames> frames_;
+    XConnection connection_;
+    Display* display_;
+    PresentedFrames* frames_;
     Window clockWindow_ = 0;
     Atom clock_ = 0;
     Window decoy_ = 0;  // a window of ours that can take the focus

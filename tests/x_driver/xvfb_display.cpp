@@ -1,9 +1,11 @@
 #include "tests/x_driver/xvfb_display.h"
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <thread>
 
@@ -22,6 +24,15 @@ XvfbDisplay::XvfbDisplay(const std::vector<std::string>& options) {
         pid_ = -1;
         why_ = starter.errorOutput();
     }
+}
+
+std::optional<std::string> XvfbDisplay::whyNotInstalled() {
+    const char* path = std::getenv("PATH");
+    std::istringstream folders(path == nullptr ? "" : path);
+    for (std::string folder; std::getline(folders, folder, ':');) {
+        if (!folder.empty() && access((folder + "/Xvfb").c_str(), X_OK) == 0) return std::nullopt;
+    }
+    return "Xvfb is not installed (package xvfb; scripts/deps.sh test installs it)";
 }
 
 XvfbDisplay::~XvfbDisplay() {

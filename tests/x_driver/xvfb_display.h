@@ -16,6 +16,9 @@ public:
     XvfbDisplay(const XvfbDisplay&) = delete;
     XvfbDisplay& operator=(const XvfbDisplay&) = delete;
 
+    // Why no server can be started at all: Xvfb is not on PATH. nullopt when it is.
+    static std::optional<std::string> whyNotInstalled();
+
     // ":N" once the server is ready; nullopt when it could not be started.
     const std::optional<std::string>& name() const { return name_; }
     const std::string& whyNotStarted() const { return why_; }

@@ -12,8 +12,10 @@
 #include <cstring>
 #include <string>
 
+#include "app/start_up/desktop.h"
+#include "app/start_up/x11_platform.h"
+#include "app/status_bar.h"
 #include "app/window.h"
-#include "app/x11_platform.h"
 
 namespace {
 
@@ -49,7 +51,7 @@ const char* platformName(int platform) {
 }
 
 void printFrameTimes(std::array<float, measuredFrames>& times) {
-    std::sort(times.begin(), times.end());
+    std::ranges::sort(times);
     const auto ms = [&](std::size_t index) { return static_cast<double>(times[index]) * 1000; };
     std::printf("platform: frame time at %d fps over %d frames: min %.2f, median %.2f, 99th %.2f, max %.2f ms\n",
                 targetFps, measuredFrames, ms(0), ms(times.size() / 2), ms(times.size() * 99 / 100),
@@ -64,7 +66,7 @@ int main() {
     std::printf("platform: raylib's own log follows\n");
     std::fflush(stdout);
     chooseX11Platform();
-    if (!openWindow("Quillmoor platform report")) return 1;
+    if (!openWindow("Quillmoor platform report", windowForThisDesktop())) return 1;
     const RenderTexture2D canvas = loadCanvas();
     SetTargetFPS(targetFps);
     std::printf("platform: GLFW runs on %s\n", platformName(glfwGetPlatform()));

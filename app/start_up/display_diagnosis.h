@@ -4,5 +4,6 @@
 
 #include <string>
 
-// One line for the user: no display named, the display unreachable, or no OpenGL (GLX) on it.
+// One line for the user: no display named (in a Wayland session: no Xwayland), the display
+// unreachable, or no OpenGL (GLX) on it.
 std::string whyNoWindow();

@@ -1,4 +1,4 @@
-#include "app/startup.h"
+#include "app/start_up/start_up.h"
 
 #include "app/centred_text.h"
 #include "app/embedded_file.h"
@@ -11,8 +11,8 @@ constexpr const char* windowTitle = "Quillmoor Game Collection I";
 
 }  // namespace
 
-bool startUp(Shell& shell) {
-    if (!openWindow(windowTitle)) return false;
+bool startUp(Shell& shell, const WindowPlace& window) {
+    if (!openWindow(windowTitle, window)) return false;
     shell.canvas = loadCanvas();
     uiFont = loadUiFont(uiFontFile.data, uiFontFile.size);
     SetTargetFPS(targetFps);

@@ -1,4 +1,4 @@
-#include "app/start_up_log.h"
+#include "app/start_up/start_up_log.h"
 
 #include <raylib.h>
 

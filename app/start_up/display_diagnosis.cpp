@@ -1,4 +1,4 @@
-#include "app/display_diagnosis.h"
+#include "app/start_up/display_diagnosis.h"
 
 #include <X11/Xlib.h>
 
@@ -21,11 +21,16 @@ Display* openDisplay(const char* name) {
     }
 }
 
+bool isSet(const char* value) { return value != nullptr && *value != '\0'; }
+
 }  // namespace
 
 std::string whyNoWindow() {
     const char* name = std::getenv("DISPLAY");
-    if (name == nullptr || *name == '\0') return "DISPLAY is empty or not set; it must name a running X11 display";
+    if (!isSet(name) && isSet(std::getenv("WAYLAND_DISPLAY")))
+        return "DISPLAY is empty or not set in a Wayland session: the program runs there through Xwayland, which sets "
+               "DISPLAY; install the xwayland package, or turn Xwayland on in the desktop's settings, and log in again";
+    if (!isSet(name)) return "DISPLAY is empty or not set; it must name a running X11 display";
     const std::string quoted = std::string("the X11 display \"") + name + "\"";
     Display* display = openDisplay(name);
     if (display == nullptr)

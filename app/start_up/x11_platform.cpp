@@ -1,4 +1,4 @@
-#include "app/x11_platform.h"
+#include "app/start_up/x11_platform.h"
 
 #if !__has_include(<GLFW/glfw3.h>)
 #error "GLFW's header is needed to keep raylib's own keys away: install libglfw3-dev (scripts/deps.sh does)"

@@ -1,4 +1,4 @@
-#include "app/startup.h"
+#include "app/start_up/start_up.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(StartUp, OpensTheWindowCanvasAndFontInOrder) {
-    ASSERT_TRUE(startUp(shell));
+    ASSERT_TRUE(startUp(shell, unfittedWindow));
     std::vector<Call> expected{Call::SetConfigFlags,      Call::InitWindow,        Call::SetWindowMinSize,
                                Call::SetExitKey,          Call::LoadRenderTexture, Call::SetTextureFilter,
                                Call::SetTextureWrap,      Call::LoadFontData,      Call::GenImageFontAtlas,
@@ -74,9 +74,27 @@ TEST_F(StartUp, OpensTheWindowCanvasAndFontInOrder) {
     EXPECT_EQ(uiFont.texture.id, 3u);
 }
 
+// A window fitted to a small desktop opens at its size, and is moved to its place before it gets
+// its minimum size, so that nothing is drawn into it anywhere else.
+TEST_F(StartUp, AFittedWindowOpensAtItsSizeAndPlace) {
+    ASSERT_TRUE(startUp(shell, WindowPlace{640, 680, ScreenPoint{363, 45}}));
+    const std::vector<Call> order = callOrder();
+    ASSERT_GE(order.size(), 4u);
+    EXPECT_EQ(
+        std::vector<Call>(order.begin(), order.begin() + 4),
+        (std::vector<Call>{Call::SetConfigFlags, Call::InitWindow, Call::SetWindowPosition, Call::SetWindowMinSize}));
+    const auto& log = standIn::log();
+    EXPECT_EQ(log[1].a, 640);
+    EXPECT_EQ(log[1].b, 680);
+    EXPECT_EQ(log[2].a, 363);
+    EXPECT_EQ(log[2].b, 45);
+    EXPECT_EQ(log[3].a, 512) << "the minimum stays the canvas's size";
+    EXPECT_EQ(log[3].b, 544);
+}
+
 TEST_F(StartUp, AFontWithoutGlyphsFallsBackToTheDefaultFont) {
     standIn::input().fontGlyphs = 0;
-    ASSERT_TRUE(startUp(shell));
+    ASSERT_TRUE(startUp(shell, unfittedWindow));
     const std::vector<Call> order = callOrder();
     const std::vector<Call> fontPart(order.begin() + 7, order.end());
     EXPECT_EQ(fontPart,
@@ -86,12 +104,12 @@ TEST_F(StartUp, AFontWithoutGlyphsFallsBackToTheDefaultFont) {
 
 TEST_F(StartUp, AWindowThatCannotBeOpenedStopsBeforeAnyFurtherGraphicsCall) {
     standIn::input().windowReady = false;
-    EXPECT_FALSE(startUp(shell));
+    EXPECT_FALSE(startUp(shell, WindowPlace{640, 680, ScreenPoint{363, 45}}));
     EXPECT_EQ(callOrder(), (std::vector<Call>{Call::SetConfigFlags, Call::InitWindow}));
 }
 
 TEST_F(StartUp, TearDownReleasesFontCanvasWindowInThatOrder) {
-    ASSERT_TRUE(startUp(shell));
+    ASSERT_TRUE(startUp(shell, unfittedWindow));
     standIn::clearLog();
     tearDown(shell);
     EXPECT_EQ(callOrder(), (std::vector<Call>{Call::UnloadFont, Call::UnloadRenderTexture, Call::CloseWindow}));
