@@ -12,11 +12,6 @@ cmake_path(NORMAL_PATH tidy_record)
 set(tidy_command bash ${tidy_record} ${CMAKE_BINARY_DIR}/lint-findings ${CMAKE_BINARY_DIR}/lint-checked
   ${QUILLMOOR_CLANG_TIDY} --quiet)
 
-# What the lint build would link is never run: it links nothing, and a change is checked in about
-# the time of compiling it. The tests' names are then read when CTest runs, never after a link.
-set(CMAKE_CXX_LINK_EXECUTABLE "${CMAKE_COMMAND} -E touch <TARGET>")
-set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
-
 # Every .clang-tidy of the source tree, outside hidden and build folders; a new one is found at
 # build time.
 file(GLOB top_entries LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/*)
