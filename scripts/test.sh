@@ -16,6 +16,7 @@ sanitize_dir="$root/build/sanitize"
 soak_seconds=60
 jobs=$(nproc)
 source "$root/scripts/x_display.sh"
+source "$root/scripts/progress.sh"
 
 stage=""
 memcheck_pid=""
@@ -29,11 +30,14 @@ finish() {
 }
 trap finish EXIT
 
+# A stage runs in a subshell, with a line of its own whenever it is quiet for a few seconds
+# (scripts/progress.sh); one that sets this shell's state (the display, memcheck's process) runs
+# here, and says itself what it does.
 run_stage() {
   stage=$1
   local started=$SECONDS
   echo "test: --- $stage"
-  "$1"
+  if [ "${2:-}" = --here ]; then "$1"; else with_progress "test: $stage" "$1"; fi
   echo "test: --- $stage passed in $((SECONDS - started)) s"
   stage=""
 }
@@ -73,7 +77,7 @@ display() { ensure_x_display; }
 # What the raylib and GLFW of this build say of themselves, in the log: releases differ in them.
 platform_report() { "$plain_dir/tools/platform_report/platform_report"; }
 
-lint() { "$root/scripts/lint.sh" "$plain_dir"; }
+lint() { "$root/scripts/lint.sh"; }
 
 # The tour writes the figure of each committed picture's comparison beside its capture.
 pictures_dir="$plain_dir/tests/screenshots/pictures"
@@ -97,7 +101,7 @@ sanitized_rule_tests() { sanitized ctest --test-dir "$sanitize_dir" --output-on-
 # fixture), and plain_tests runs both.
 sanitized_window_tests() {
   local driver
-  driver=$(mesa_driver)
+  driver=$(mesa_driver) || return 1
   LD_PRELOAD="$driver" sanitized ctest --test-dir "$sanitize_dir" --output-on-failure -L '^window$' -LE '^package$'
 }
 
@@ -114,17 +118,18 @@ memcheck_beside() {
   memcheck_pid=$!
 }
 
+# memcheck's output as it comes until it ends, then its status (it is this shell's child).
 memcheck_result() {
   local status=0
+  with_progress "test: memcheck_result: memcheck" tail --pid="$memcheck_pid" -n +1 -f "$memcheck_log"
   wait "$memcheck_pid" || status=$?
   memcheck_pid=""
-  cat "$memcheck_log"
   return "$status"
 }
 
 if [ "${1:-}" = --plain ]; then
   run_stage build_plain
-  run_stage display
+  run_stage display --here
   run_stage platform_report
   run_stage plain_tests
   run_stage picture_differences
@@ -135,14 +140,14 @@ fi
 
 run_stage build_plain
 run_stage lint
-run_stage display
+run_stage display --here
 run_stage platform_report
-if [ "$jobs" -ge 4 ]; then run_stage memcheck_beside; fi
+if [ "$jobs" -ge 4 ]; then run_stage memcheck_beside --here; fi
 run_stage plain_tests
 run_stage picture_differences
 run_stage build_sanitized
 run_stage sanitized_rule_tests
 run_stage sanitized_window_tests
 run_stage soak
-if [ "$jobs" -ge 4 ]; then run_stage memcheck_result; else run_stage memcheck; fi
+if [ "$jobs" -ge 4 ]; then run_stage memcheck_result --here; else run_stage memcheck; fi
 echo "test: every stage passed"

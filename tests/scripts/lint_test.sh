@@ -1,67 +1,95 @@
 #!/usr/bin/env bash
-# The lint stage's memory of clean files (scripts/lint/tidy_file.sh), with a stand-in clang-tidy
-# that logs each file it is given and finds something in a file holding the word FINDING: a clean
-# file is not checked again until a file it reads, its compile command or the configuration
-# changes; a finding is looked for every time; a file without a depfile is always checked.
+# clang-tidy's part of the lint stage (scripts/lint/tidy_build.sh, cmake/lint.cmake) on a small
+# project of three sources, with a stand-in clang-tidy that logs each source it is given and finds
+# something in a source holding the word FINDING: a source is checked again exactly when the build
+# would compile it again, and every source after a change to a .clang-tidy or to clang-tidy (its
+# release, its binary, another one named); a finding fails with a verified major and is only
+# printed with another, and stays reported until its source is checked again; a source that does
+# not compile fails with any major.
 # Usage: lint_test.sh SOURCE_DIR
 set -uo pipefail
-tidy_file="$(cd "$1" && pwd)/scripts/lint/tidy_file.sh"
+root=$(cd "$1" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-project="$scratch/project" build="$scratch/project/build" cache="$scratch/cache" calls="$scratch/calls"
-mkdir -p "$project/src" "$build/src" "$cache" "$scratch/bin"
+project="$scratch/project" build="$scratch/build" calls="$scratch/calls" tidy="$scratch/bin/clang-tidy"
+mkdir -p "$project/tool" "$scratch/bin"
 
-cat >"$scratch/bin/clang-tidy" <<'STAND_IN'
+# stand_in VERSION: the stand-in clang-tidy of that version.
+stand_in() {
+  cat >"$tidy" <<STAND_IN
 #!/usr/bin/env bash
-file=${!#}
-echo "$file" >>"$CALLS"
-if grep -q FINDING "$file"; then echo "$file:1:1: error: a finding [stand-in]"; exit 1; fi
+if [ "\$1" = --version ]; then echo "Stand-in LLVM version $1"; exit 0; fi
+while [ "\$2" != -- ]; do shift; done
+echo "\${1##*/}" >>"$calls"
+if grep -q FINDING "\$1"; then echo "\$1:1:1: error: a finding [stand-in]"; exit 1; fi
 STAND_IN
-chmod +x "$scratch/bin/clang-tidy"
-
-echo 'int shared();' >"$project/src/shared.h"
-for name in a b c; do echo "int $name();" >"$project/src/$name.cpp"; done
-# CMake's layout; c.cpp's object has no depfile.
-entry() {
-  printf '{\n  "directory": "%s",\n  "command": "/usr/bin/c++ %s -o CMakeFiles/t.dir/%s.cpp.o -c %s",\n  "file": "%s"\n},\n' \
-    "$build/src" "$2" "$1" "$project/src/$1.cpp" "$project/src/$1.cpp"
+  chmod +x "$tidy"
 }
-write_commands() { { echo '['; entry a -O2; entry b "$1"; entry c -O2; echo ']'; } >"$build/compile_commands.json"; }
-write_commands -O2
-mkdir -p "$build/src/CMakeFiles/t.dir"
-printf 'CMakeFiles/t.dir/a.cpp.o: %s \\\n %s\n' "$project/src/a.cpp" "$project/src/shared.h" >"$build/src/CMakeFiles/t.dir/a.cpp.o.d"
-printf 'CMakeFiles/t.dir/b.cpp.o: %s\n' "$project/src/b.cpp" >"$build/src/CMakeFiles/t.dir/b.cpp.o.d"
+stand_in 14.0.6
+
+cat >"$project/CMakeLists.txt" <<FIXTURE
+cmake_minimum_required(VERSION 3.25)
+project(fixture CXX)
+if(QUILLMOOR_LINT)
+  include($root/cmake/lint.cmake)
+endif()
+add_library(parts STATIC a.cpp b.cpp)
+add_subdirectory(tool)
+if(QUILLMOOR_LINT)
+  quillmoor_lint_every_target()
+endif()
+FIXTURE
+echo 'add_executable(tool c.cpp)' >"$project/tool/CMakeLists.txt"
+echo 'int shared();' >"$project/shared.h"
+printf '#include "shared.h"\nint a() { return shared(); }\n' >"$project/a.cpp"
+echo 'int b() { return 2; }' >"$project/b.cpp"
+echo 'int main() { return 0; }' >"$project/tool/c.cpp"
+echo 'Checks: -*' >"$project/.clang-tidy"
+echo 'InheritParentConfig: true' >"$project/tool/.clang-tidy"
 
 failures=0
-# lint CONFIG_KEY EXPECTED_STATUS EXPECTED_CALLS...: every file once; the stand-in's calls in order.
+# lint EXPECTED_STATUS EXPECTED_OUTPUT EXPECTED_CHECKED...: one run of the stage, with the sources
+# the stand-in was given in order of name, and a pattern its output must hold ("" for none; its
+# lines are one text there, so that .* spans them).
 lint() {
-  local key=$1 expected_status=$2 status=0 file
+  local expected_status=$1 expected_output=$2 status=0 checked
   shift 2
   : >"$calls"
-  for file in a b c; do
-    (cd "$project" && CALLS="$calls" PATH="$scratch/bin:$PATH" \
-      "$tidy_file" "$build" "$cache" "$key" "$scratch/tally" "src/$file.cpp" >/dev/null) || status=1
-  done
-  local called
-  called=$(sed "s|^src/||; s|\.cpp$||" "$calls" | tr '\n' ' ')
-  if [ "$status" -ne "$expected_status" ] || [ "$called" != "$* " ]; then
-    echo "FAIL [$case]: status $status, checked: ${called:-none}; expected status $expected_status, checked: $*"
+  "$root/scripts/lint/tidy_build.sh" "$project" "$build" "-DQUILLMOOR_CLANG_TIDY=$tidy" >"$scratch/output" 2>&1 ||
+    status=$?
+  checked=$(sed 's/\.cpp$//' "$calls" | sort | tr '\n' ' ')
+  if [ "$status" -ne "$expected_status" ] || [ "$checked" != "${*:+$* }" ] ||
+    { [ -n "$expected_output" ] && ! grep -q -z -E "$expected_output" "$scratch/output"; }; then
+    echo "FAIL [$case]: status $status, checked: ${checked:-none}; expected status $expected_status," \
+      "checked: ${*:-none}${expected_output:+, output with \"$expected_output\"}; the output:"
+    sed 's/^/  /' "$scratch/output"
     failures=$((failures + 1))
   fi
 }
 
-case="first run"; lint k1 0 a b c
-case="nothing changed"; lint k1 0 c
-echo '// a comment can carry a NOLINT' >>"$project/src/shared.h"
-case="a header that a.cpp reads"; lint k1 0 a c
-write_commands -O0
-case="b's compile command"; lint k1 0 b c
-case="the configuration"; lint k2 0 a b c
-echo 'int FINDING;' >>"$project/src/b.cpp"
-case="a finding"; lint k2 1 b c
-case="a finding again"; lint k2 1 b c
-rm "$project/src/shared.h"
-case="a file read by the last build gone"; lint k2 1 a b c
+case="first run"; lint 0 'clang-tidy 14: nothing found in 3 files \(3 checked' a b c
+case="nothing changed"; lint 0 '\(0 checked'
+echo '// a comment can carry a NOLINT' >>"$project/shared.h"
+case="a header that a.cpp reads"; lint 0 "" a
+echo 'Checks: "-*,bugprone-*"' >"$project/.clang-tidy"
+case="the top .clang-tidy"; lint 0 "" a b c
+echo 'Checks: -bugprone-branch-clone' >>"$project/tool/.clang-tidy"
+case="a folder's .clang-tidy"; lint 0 "" a b c
+stand_in 14.0.7
+case="another release of clang-tidy 14"; lint 0 "" a b c
+touch -d 2000-01-01 "$tidy"
+case="the same clang-tidy, built anew"; lint 0 "" a b c
+echo 'int FINDING;' >>"$project/b.cpp"
+case="a finding with 14"; lint 1 'b.cpp:1:1: error: a finding' b
+case="the finding still there, nothing changed"; lint 1 'b.cpp:1:1: error: a finding'
+tidy="$scratch/bin/clang-tidy-21"
+stand_in 21.1.0
+case="the finding with another clang-tidy, 21"; lint 0 'b.cpp:1:1: error: a finding.*only majors 14 19 are enforced' a b c
+case="the finding with 21, nothing changed"; lint 0 'b.cpp:1:1: error: a finding.*only majors 14 19 are enforced'
+sed -i '/FINDING/d' "$project/b.cpp"
+case="the finding mended"; lint 0 'clang-tidy 21: nothing found' b
+echo 'int broken(' >>"$project/tool/c.cpp"
+case="a source that does not compile, with 21"; lint 1 'lint build .* failed' c
 
 [ "$failures" -eq 0 ] || exit 1
-echo "lint cache: every case passed"
+echo "lint through the build: every case passed"
