@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds whatever is missing, then runs every test stage (the README's Test section lists them):
+# Builds whatever is missing, then runs every test stage (docs/testing.md lists them):
 # clang-format and clang-tidy over the sources, what raylib and GLFW say of themselves, the plain
 # build's tests and how far each picture of docs/ lies from what the program draws, the same
 # tests built with sanitizers, a one-minute soak of the real program, and
