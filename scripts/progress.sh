@@ -15,9 +15,11 @@ with_progress() {
   report_silence "$label" "$EPOCHSECONDS" "$stamp" &
   ticker=$!
   { "$@" 2>&1 1>&3 3>&- | pass_on "$stamp" >&2; exit "${PIPESTATUS[0]}"; } 3>&1 | pass_on "$stamp" || status=$?
-  kill "$ticker" 2>/dev/null
+  # The ticker is told to end, not signalled: a signal could reach it before it has dropped the
+  # traps it was forked with, and it would then run the caller's EXIT trap.
+  : >"$stamp.done"
   wait "$ticker" 2>/dev/null || true
-  rm -f "$stamp"
+  rm -f "$stamp" "$stamp.done"
   return "$status"
 }
 
@@ -32,10 +34,11 @@ pass_on() {
   done
 }
 
-# Every second: after progress_seconds without a line, one line of its own.
+# Five times a second, until STAMP.done is there: after progress_seconds without a line, one line
+# of its own.
 report_silence() {
   local label=$1 began=$2 stamp=$3 last
-  while sleep 1 >/dev/null 2>&1; do
+  while sleep 0.2 >/dev/null 2>&1 && [ ! -e "$stamp.done" ]; do
     read -r last <"$stamp" || continue
     if [ $(($(now_us) - last)) -ge $((progress_seconds * 1000000)) ]; then
       echo "$label: still at work, $((EPOCHSECONDS - began)) s in"
