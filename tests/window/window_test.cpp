@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "tests/window/program_fixture.h"
+#include "tests/x_driver/temporary_folder.h"
 
 namespace {
 
@@ -138,23 +139,6 @@ TEST_F(TheProgram, TheWindowsTopAndBottomRowsAreTheCanvasEdges) {
         program.reset();
     }
 }
-
-// An empty folder of the test's own, removed with whatever was written into it.
-struct TemporaryFolder {
-    std::filesystem::path path;
-    TemporaryFolder() {
-        char pattern[] = "/tmp/quillmoor-folder-XXXXXX";
-        if (mkdtemp(pattern) != nullptr) path = pattern;
-    }
-    ~TemporaryFolder() {
-        if (!path.empty()) std::filesystem::remove_all(path);
-    }
-    std::vector<std::string> entries() const {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(path)) names.push_back(entry.path().filename());
-        return names;
-    }
-};
 
 // raylib's default build saves a screenshot into the working directory on F12, with or without
 // Ctrl, and logs it; the program keeps the key from raylib whatever raylib it is linked with.

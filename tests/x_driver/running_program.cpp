@@ -53,7 +53,8 @@ RunningProgram::RunningProgram(const std::string& path, const std::vector<Enviro
     : RunningProgram(std::vector<std::string>{path}, changes, workingDirectory) {}
 
 RunningProgram::RunningProgram(const std::vector<std::string>& command, const std::vector<EnvironmentChange>& changes,
-                               const std::string& workingDirectory) {
+                               const std::string& workingDirectory, bool ownProcessGroup)
+    : ownProcessGroup_(ownProcessGroup) {
     const int outputFd = temporaryFile(outputFile_), errorFd = temporaryFile(errorFile_);
 
     posix_spawn_file_actions_t actions;
@@ -73,7 +74,14 @@ RunningProgram::RunningProgram(const std::vector<std::string>& command, const st
     for (const std::string& argument : command) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 
-    const int failed = posix_spawnp(&pid_, command.at(0).c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    if (ownProcessGroup) {
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+        posix_spawnattr_setpgroup(&attributes, 0);
+    }
+    const int failed = posix_spawnp(&pid_, command.at(0).c_str(), &actions, &attributes, argv.data(), envp.data());
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     close(outputFd);
     close(errorFd);
@@ -81,6 +89,7 @@ RunningProgram::RunningProgram(const std::vector<std::string>& command, const st
 }
 
 RunningProgram::~RunningProgram() {
+    if (ownProcessGroup_ && pid_ > 0) kill(-pid_, SIGKILL);
     if (!status_ && pid_ > 0) {
         kill(pid_, SIGKILL);
         int raw = 0;

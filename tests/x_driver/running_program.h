@@ -18,9 +18,11 @@ public:
     // Runs in workingDirectory when one is given, else in the test's own.
     RunningProgram(const std::string& path, const std::vector<EnvironmentChange>& changes = {},
                    const std::string& workingDirectory = {});
-    // The program with its arguments, or a tool that runs it in its own process (valgrind).
+    // The program with its arguments, or a tool that runs it in its own process (valgrind). In a
+    // process group of its own, it is stopped with every process it started (a window manager's
+    // panel, a compositor's X server).
     explicit RunningProgram(const std::vector<std::string>& command, const std::vector<EnvironmentChange>& changes = {},
-                            const std::string& workingDirectory = {});
+                            const std::string& workingDirectory = {}, bool ownProcessGroup = false);
     ~RunningProgram();  // kills the program if it still runs
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
@@ -33,6 +35,7 @@ public:
 
 private:
     pid_t pid_ = -1;
+    bool ownProcessGroup_ = false;
     std::optional<int> status_;
     std::string outputFile_, errorFile_;
 };

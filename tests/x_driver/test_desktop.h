@@ -1,7 +1,9 @@
-// A desktop of the test's own, as a player's laptop screen has it: an Xvfb of the size asked for,
-// with a window manager (openbox) when asked, and a panel along the screen's bottom edge that the
-// window manager keeps windows off (a dock window with a strut, _NET_WM_STRUT_PARTIAL), so that
-// the work area is smaller than the screen. Stopped with its owner.
+// A desktop of the test's own, as a player's screen has it: an X server of the size asked for
+// and a window manager from the release with its default settings, in a home folder of the
+// desktop's own. Openbox gets a panel of the test's own along the screen's bottom edge (a dock
+// window with a strut, _NET_WM_STRUT_PARTIAL); the other desktops bring their own panels.
+// Weston is a Wayland compositor: its Xwayland is the X server, and its X window manager places
+// windows itself. Stopped with its owner.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -11,12 +13,15 @@
 #include <string>
 
 #include "tests/x_driver/running_program.h"
+#include "tests/x_driver/temporary_folder.h"
 #include "tests/x_driver/xvfb_display.h"
+
+enum class WindowManager { Absent, Openbox, Fluxbox, WindowMaker, Fvwm, Xfce, IceWM, Weston };
 
 struct DesktopShape {
     int width, height;
-    bool windowManager;
-    int panelHeight;  // 0: no panel
+    WindowManager windowManager;
+    int panelHeight;  // openbox only: the test's own panel; 0: none
 };
 
 class TestDesktop {
@@ -35,13 +40,15 @@ public:
     const std::string& whyNotReady() const { return why_; }
 
 private:
+    bool startWeston(const DesktopShape& shape);
     void showPanel(const DesktopShape& shape);
-    bool startWindowManager();
+    bool startWindowManager(const DesktopShape& shape);
     bool awaitPanelInWorkArea(const DesktopShape& shape);
 
+    TemporaryFolder home_;  // the window manager's settings and runtime files
     std::unique_ptr<XvfbDisplay> server_;
     std::unique_ptr<RunningProgram> windowManager_;
-    Display* panelConnection_ = nullptr;  // the panel lives as long as its connection
+    Display* connection_ = nullptr;  // the test's panel lives as long as this connection
     std::optional<std::string> name_;
     std::string why_;
 };

@@ -190,19 +190,33 @@ ScreenRect XSession::placeOf(Window window) {
     return {x, y, attributes.width, attributes.height};
 }
 
+bool XSession::keyboardHeldElsewhere() {
+    const int result =
+        XGrabKeyboard(display_, DefaultRootWindow(display_), False, GrabModeAsync, GrabModeAsync, CurrentTime);
+    if (result == GrabSuccess) XUngrabKeyboard(display_, CurrentTime);
+    XSync(display_, False);
+    return result == AlreadyGrabbed;
+}
+
 ScreenRect XSession::frameOf(Window window) {
-    const Window root = DefaultRootWindow(display_);
-    Window topLevel = window;
-    for (;;) {
-        Window rootSeen = 0, parent = 0;
-        Window* children = nullptr;
-        unsigned int count = 0;
-        if (XQueryTree(display_, topLevel, &rootSeen, &parent, &children, &count) == 0) break;
-        if (children != nullptr) XFree(children);
-        if (parent == root || parent == 0) break;
-        topLevel = parent;
+    ScreenRect frame = placeOf(window);
+    const Atom extentsAtom = XInternAtom(display_, "_NET_FRAME_EXTENTS", True);
+    if (extentsAtom == None) return frame;
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display_, window, extentsAtom, 0, 4, False, XA_CARDINAL, &type, &format, &items, &after,
+                           &data) == Success &&
+        data != nullptr && items == 4) {
+        // left, right, top, bottom; format 32 comes as longs, whatever their size.
+        const auto* extents = reinterpret_cast<const long*>(data);
+        frame = {frame.x - static_cast<int>(extents[0]), frame.y - static_cast<int>(extents[2]),
+                 frame.width + static_cast<int>(extents[0] + extents[1]),
+                 frame.height + static_cast<int>(extents[2] + extents[3])};
     }
-    return placeOf(topLevel);
+    if (data != nullptr) XFree(data);
+    return frame;
 }
 
 ScreenRect XSession::workArea() {

@@ -41,7 +41,9 @@ public:
     void minimumSize(Window window, int& width, int& height);
     void screenSize(int& width, int& height);  // of the display; a window beyond it cannot be read whole
     ScreenRect placeOf(Window window);         // where the window's own area lies on the screen
-    // The window manager's frame round the window, title bar included; the window itself without one.
+    // The window manager's frame round the window, title bar included, as it publishes it
+    // (_NET_FRAME_EXTENTS): the window itself where it publishes none. Not the frame window's
+    // geometry, which may hold invisible shadows.
     ScreenRect frameOf(Window window);
     // The screen without the panels, as the window manager publishes it (_NET_WORKAREA); the
     // whole screen without a window manager.
@@ -71,6 +73,8 @@ public:
     void movePointer(Window window, int x, int y);  // window pixels, seen by a frame before it returns
     void click(Window window, int x, int y);
     void resize(Window window, int width, int height);
+    // Whether another client holds the keyboard: a window manager's menu open, say.
+    bool keyboardHeldElsewhere();
     void focusElsewhere();
     void focus(Window window);         // raised too, over anything of ours
     void requestClose(Window window);  // the desktop's polite close request
