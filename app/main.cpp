@@ -1,6 +1,7 @@
 // The entry point: start-up, the frame loop until the user quits, teardown.
 #include "app/frame.h"
 #include "app/game_table.h"
+#include "app/start_up/desktop.h"
 #include "app/start_up/desktop_start_up.h"
 #include "app/start_up/start_up.h"
 
@@ -9,7 +10,10 @@ int main() {
     static GameRecords records{};
     static Shell shell{buildGameTable(records)};
     if (!startUpOnTheDesktop(shell)) return 1;
-    while (!shell.quitRequested) runFrame(shell);
+    while (!shell.quitRequested) {
+        runFrame(shell);
+        fitShownWindow();
+    }
     tearDown(shell);
     return 0;
 }

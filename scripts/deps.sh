@@ -45,7 +45,9 @@ installed_record="$cache_root/installed-packages"
 packages=(build-essential cmake pkg-config libx11-dev libxrandr-dev libxi-dev libxinerama-dev
   libxcursor-dev libgl-dev libgl1-mesa-dri)
 package_packages=(file)  # CPack reads the program's libraries with it
-test_packages=(xvfb xauth openbox libxtst-dev libgtest-dev valgrind  # openbox: the window on small screens
+test_packages=(xvfb xauth
+  openbox fluxbox wmaker fvwm xfwm4 xfce4-panel dbus icewm weston xwayland  # the window on players' desktops
+  libxtst-dev libgtest-dev valgrind
   lintian desktop-file-utils appstream librsvg2-bin libpng-dev  # the install and package tests, the tour
   libbenchmark-dev  # the measurements in bench/
   libxdamage-dev  # the X driver counts the frames the program presents

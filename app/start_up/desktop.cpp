@@ -1,24 +1,50 @@
 #include "app/start_up/desktop.h"
 
 #include <GLFW/glfw3.h>
+#define GLFW_EXPOSE_NATIVE_X11
+#include <GLFW/glfw3native.h>
+
+#include <chrono>
+
+#include "app/start_up/window_manager.h"
 
 namespace {
 
-// A window never shown, with the program's decorations (titled, resizable), whose frame the
-// window manager reports; all zero without a window manager, or one that does not say.
-FrameExtents frameOfAWindowLikeTheProgramsOwn() {
-    FrameExtents frame{0, 0, 0, 0};
-    glfwDefaultWindowHints();
-    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-    glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
-    glfwWindowHint(GLFW_CLIENT_API, GLFW_NO_API);
-    GLFWwindow* probe = glfwCreateWindow(unfittedWindow.width, unfittedWindow.height, "", nullptr, nullptr);
-    if (probe != nullptr) {
-        glfwGetWindowFrameSize(probe, &frame.left, &frame.top, &frame.right, &frame.bottom);
-        glfwDestroyWindow(probe);
-    }
-    glfwDefaultWindowHints();
-    return frame;
+using Clock = std::chrono::steady_clock;
+
+// A window manager frames and places a window in a burst of requests once it maps it: the
+// window is taken as settled when neither its place nor its frame has changed for this long.
+constexpr auto settledAfter = std::chrono::milliseconds(100);
+// One that never publishes the frame (weston) is given this long to do so.
+constexpr auto frameAwaitedFor = std::chrono::milliseconds(500);
+// And whatever it does, the window is fitted, or left, by then.
+constexpr auto decidedBy = std::chrono::seconds(1);
+
+// The program's own X connection, from the desktop's reading until the shown window is decided on.
+struct Watch {
+    Display* display = nullptr;
+    Desktop desktop{};
+    ScreenPoint asked{};
+    Clock::time_point shownAt{}, changedAt{};
+    ScreenArea content{};
+    std::optional<FrameExtents> frame;
+    bool started = false;
+};
+
+Watch watch;
+
+void endWatch() {
+    if (watch.display != nullptr) XCloseDisplay(watch.display);
+    watch.display = nullptr;
+}
+
+bool sameArea(const ScreenArea& a, const ScreenArea& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+bool sameFrame(const std::optional<FrameExtents>& a, const std::optional<FrameExtents>& b) {
+    if (!a || !b) return a.has_value() == b.has_value();
+    return a->left == b->left && a->right == b->right && a->top == b->top && a->bottom == b->bottom;
 }
 
 }  // namespace
@@ -29,7 +55,11 @@ std::optional<Desktop> readDesktop() {
         if (GLFWmonitor* monitor = glfwGetPrimaryMonitor(); monitor != nullptr) {
             ScreenArea area{0, 0, 0, 0};
             glfwGetMonitorWorkarea(monitor, &area.x, &area.y, &area.width, &area.height);
-            desktop = Desktop{area, frameOfAWindowLikeTheProgramsOwn()};
+            endWatch();
+            watch.display = XOpenDisplay(nullptr);
+            const std::optional<FrameExtents> frame =
+                watch.display != nullptr ? frameBeforeShowing(watch.display) : std::nullopt;
+            desktop = Desktop{area, frame.value_or(FrameExtents{0, 0, 0, 0})};
         }
     }
     // raylib reads GLFW's last error to tell whether its window is ready: none of these may linger.
@@ -39,5 +69,40 @@ std::optional<Desktop> readDesktop() {
 
 WindowPlace windowForThisDesktop() {
     const std::optional<Desktop> desktop = readDesktop();
-    return desktop ? fitWindow(*desktop) : unfittedWindow;
+    if (!desktop) return unfittedWindow;
+    const WindowPlace place = fitWindow(*desktop);
+    watch.desktop = *desktop;
+    watch.asked = *place.at;
+    return place;
+}
+
+void fitShownWindow() {
+    if (watch.display == nullptr) return;
+    // raylib's window is the one whose GL context is current.
+    GLFWwindow* raylibsWindow = glfwGetCurrentContext();
+    const std::optional<ScreenArea> content =
+        raylibsWindow != nullptr ? contentOnScreen(watch.display, glfwGetX11Window(raylibsWindow)) : std::nullopt;
+    if (!content) {
+        endWatch();
+        return;
+    }
+    const std::optional<FrameExtents> frame = publishedFrame(watch.display, glfwGetX11Window(raylibsWindow));
+    const Clock::time_point now = Clock::now();
+    if (!watch.started) {
+        watch.started = true;
+        watch.shownAt = watch.changedAt = now;
+    } else if (!sameArea(*content, watch.content) || !sameFrame(frame, watch.frame)) {
+        watch.changedAt = now;
+    }
+    watch.content = *content;
+    watch.frame = frame;
+    const bool settled = now - watch.changedAt >= settledAfter && (frame || now - watch.shownAt >= frameAwaitedFor);
+    if (!settled && now - watch.shownAt < decidedBy) return;
+    Desktop shown = watch.desktop;
+    if (frame) shown.frame = *frame;
+    if (const std::optional<WindowPlace> place = refitShownWindow(ShownWindow{shown, *content, watch.asked})) {
+        glfwSetWindowSize(raylibsWindow, place->width, place->height);
+        glfwSetWindowPos(raylibsWindow, place->at->x, place->at->y);
+    }
+    endWatch();
 }

@@ -1,7 +1,9 @@
-// What the desktop offers the window before it opens, read through GLFW: the primary monitor's
-// work area, as the window manager publishes it (_NET_WORKAREA, the screen without its panels),
-// and the frame it puts round a window like the program's, which it tells of a window not yet
-// shown (_NET_REQUEST_FRAME_EXTENTS), so that the window opens once, at its size and place.
+// What the desktop offers the window, read through GLFW and the window manager: before the window
+// opens, the primary monitor's work area (_NET_WORKAREA, the screen without its panels; the
+// screen where none is published) and the frame the window manager says it puts round a window
+// like the program's, so that the window opens once, at its size and place; once it is shown,
+// the frame the window manager has put round it and the place it has given it, so that a window
+// that does not fit after all is fitted once, in its first frames.
 #pragma once
 
 #include <optional>
@@ -11,5 +13,9 @@
 // Nothing when GLFW cannot start or finds no monitor: then raylib cannot open a window either.
 // Starts GLFW, which raylib then finds started and goes on with.
 std::optional<Desktop> readDesktop();
-// The window fitted to the desktop read, or the unfitted one.
+// The window fitted to the desktop read, or the unfitted one; remembered for fitShownWindow.
 WindowPlace windowForThisDesktop();
+// Called once a frame from the window's first on: watches how the window manager shows the
+// window and fits it once where its frame does not lie inside the work area. Does nothing once
+// that is decided, a second or less after the window was shown.
+void fitShownWindow();

@@ -1,6 +1,7 @@
 #include "app/start_up/window_fit.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "app/canvas.h"
 
@@ -45,4 +46,32 @@ WindowPlace fitWindow(const Desktop& desktop) {
     return {width, height,
             ScreenPoint{contentStart(area.x, area.width, width, frame.left, frame.right),
                         contentStart(area.y, area.height, height, frame.top, frame.bottom)}};
+}
+
+namespace {
+
+bool frameInside(const ScreenArea& content, const FrameExtents& frame, const ScreenArea& area) {
+    return content.x - frame.left >= area.x && content.y - frame.top >= area.y &&
+           content.x + content.width + frame.right <= area.x + area.width &&
+           content.y + content.height + frame.bottom <= area.y + area.height;
+}
+
+// A window manager that honours the place asked may count it from its frame's border (Window
+// Maker puts the content a border's width further in).
+bool placedAsAsked(const ShownWindow& shown) {
+    const int border = std::max(shown.desktop.frame.left, 1);
+    return std::abs(shown.content.x - shown.asked.x) <= border && std::abs(shown.content.y - shown.asked.y) <= border;
+}
+
+}  // namespace
+
+std::optional<WindowPlace> refitShownWindow(const ShownWindow& shown) {
+    const ScreenArea& area = shown.desktop.workArea;
+    const FrameExtents& frame = shown.desktop.frame;
+    if (frameInside(shown.content, frame, area)) return std::nullopt;
+    if (placedAsAsked(shown)) return fitWindow(shown.desktop);
+    const int left = std::clamp(shown.content.x - frame.left, area.x, area.x + area.width);
+    const int top = std::clamp(shown.content.y - frame.top, area.y, area.y + area.height);
+    const ScreenArea room{left, top, area.x + area.width - left, area.y + area.height - top};
+    return fitWindow(Desktop{room, frame});
 }

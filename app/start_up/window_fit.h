@@ -1,7 +1,8 @@
 // Where the window opens and how large: 1.5 times the canvas where the desktop has room for it,
 // else as large as fits, in the canvas's own shape, down to the canvas's size. The frame the
 // window manager puts round it, title bar included, lies inside the work area whenever it fits,
-// and its title bar stays on the screen where it does not.
+// and its title bar stays on the screen where it does not. Once the window is shown, where the
+// window manager framed or placed it otherwise than foreseen, it is fitted once more.
 #pragma once
 
 #include <optional>
@@ -32,7 +33,19 @@ struct WindowPlace {
     std::optional<ScreenPoint> at;
 };
 
-// The window for a desktop that could not be read: the size of old, placed by raylib.
+// The window for a desktop that could not be read: 768 x 816, placed by raylib.
 extern const WindowPlace unfittedWindow;
 
 WindowPlace fitWindow(const Desktop& desktop);
+
+// What the program learns of its window once the window manager has shown it.
+struct ShownWindow {
+    Desktop desktop;     // the frame as the window manager publishes it now, else as known before
+    ScreenArea content;  // where the window's content lies on the screen
+    ScreenPoint asked;   // where the program asked it to go
+};
+
+// The window fitted again where its frame does not lie inside the work area; nothing where it
+// does. A window manager that places windows itself keeps them where it put them, so such a
+// window is fitted into the room from there to the work area's far edges.
+std::optional<WindowPlace> refitShownWindow(const ShownWindow& shown);

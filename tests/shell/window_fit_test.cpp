@@ -28,6 +28,8 @@ const Case cases[] = {
     {"1366x768 with a frame and a bottom panel", {0, 0, 1366, 736}, titled, 656, 697, 355, 27},
     {"1280x720 with a frame and a top panel", {0, 28, 1280, 692}, titled, 624, 663, 328, 50},
     {"a second monitor to the right", {1920, 0, 1366, 768}, noFrame, 720, 765, 2243, 1},
+    // Bound by width: the frame's sides leave 766 of a portrait screen's 768.
+    {"768x1024 portrait with a frame and a bottom panel", {0, 0, 768, 992}, titled, 752, 799, 8, 96},
     // Never below the canvas's size; where even that does not fit, the title bar and the
     // window's left edge stay on the screen.
     {"640x480 with a frame", {0, 0, 640, 480}, titled, 512, 544, 64, 20},
@@ -63,6 +65,45 @@ TEST(WindowFit, TheWindowTakesTheLargestCanvasShapeThatFitsWithItsFrameInsideThe
         EXPECT_EQ(place.at->y, c.y) << c.desktop;
         EXPECT_EQ(place.width * 544, place.height * 512) << c.desktop << ": the canvas's shape, shown without bars";
         expectFrameInside(c, place);
+    }
+}
+
+// Once shown: a window manager that frames the window only then (Window Maker, fvwm), or one that
+// places it itself, below its own panel (weston).
+struct ShownCase {
+    const char* desktop;
+    ShownWindow shown;
+    std::optional<WindowPlace> expected;
+};
+
+const ShownCase shownCases[] = {
+    {"where the frame foreseen lies inside, nothing moves",
+     {{{0, 0, 1366, 736}, titled}, {355, 27, 656, 697}, {355, 27}},
+     std::nullopt},
+    {"a frame set only once shown, the title bar above the screen",
+     {{{0, 0, 1366, 768}, {1, 1, 24, 9}}, {324, 2, 720, 765}, {323, 1}},
+     WindowPlace{688, 731, ScreenPoint{339, 26}}},
+    {"a frame set once shown in a work area narrower than the screen",
+     {{{0, 0, 1246, 768}, {5, 5, 23, 5}}, {263, 1, 720, 765}, {263, 1}},
+     WindowPlace{688, 731, ScreenPoint{279, 27}}},
+    {"placed below a panel elsewhere than asked, without a frame published",
+     {{{0, 0, 1366, 768}, noFrame}, {591, 91, 720, 765}, {323, 1}},
+     WindowPlace{624, 663, ScreenPoint{666, 98}}},
+    {"placed where it fits, elsewhere than asked: nothing moves",
+     {{{0, 0, 1920, 1080}, noFrame}, {591, 91, 768, 816}, {576, 132}},
+     std::nullopt},
+};
+
+TEST(WindowFit, AShownWindowWhoseFrameDoesNotFitIsFittedWhereItsWindowManagerKeepsIt) {
+    for (const ShownCase& c : shownCases) {
+        const std::optional<WindowPlace> place = refitShownWindow(c.shown);
+        ASSERT_EQ(place.has_value(), c.expected.has_value()) << c.desktop;
+        if (!place) continue;
+        EXPECT_EQ(place->width, c.expected->width) << c.desktop;
+        EXPECT_EQ(place->height, c.expected->height) << c.desktop;
+        ASSERT_TRUE(place->at.has_value()) << c.desktop;
+        EXPECT_EQ(place->at->x, c.expected->at->x) << c.desktop;
+        EXPECT_EQ(place->at->y, c.expected->at->y) << c.desktop;
     }
 }
 
