@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <regex>
 #include <sstream>
 #include <vector>
 
@@ -147,20 +146,23 @@ bool TestDesktop::startWeston(const DesktopShape& shape) {
     windowManager_ =
         std::make_unique<RunningProgram>(command, environmentIn(home_.path, std::nullopt), home_.path.string(), true);
     // weston names the display its Xwayland listens on, and starts that server for the first client.
-    const std::regex listening("xserver listening on display (:[0-9]+)");
-    std::smatch found;
-    std::string log;
+    const std::string listening = "xserver listening on display ";
+    std::string log, display;
     const bool named = waitFor(
         [&] {
             log = windowManager_->errorOutput();
-            return std::regex_search(log, found, listening);
+            const std::size_t at = log.find(listening);
+            if (at == std::string::npos) return false;
+            const std::size_t start = at + listening.size(), end = log.find('\n', start);
+            if (end == std::string::npos) return false;  // the line not yet written whole
+            display = log.substr(start, end - start);
+            return true;
         },
         readyWithin);
     if (!named) {
         why_ = "weston named no X display: " + log;
         return false;
     }
-    const std::string display = found[1];
     if (!waitFor([&] { return (connection_ = XOpenDisplay(display.c_str())) != nullptr; }, readyWithin)) {
         why_ = "weston's Xwayland " + display + " cannot be reached";
         return false;
