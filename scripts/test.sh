@@ -98,11 +98,12 @@ picture_differences() {
 sanitized_rule_tests() { sanitized ctest --test-dir "$sanitize_dir" --output-on-failure -j "$jobs" -L '^(rules|random)$'; }
 
 # Not the unpacked package's window test: it needs the package built and linted first (a CTest
-# fixture), and plain_tests runs both.
+# fixture), and plain_tests runs both. The tests on the shared display take turns (their resource
+# lock); those on desktops of their own run beside them.
 sanitized_window_tests() {
   local driver
   driver=$(mesa_driver) || return 1
-  LD_PRELOAD="$driver" sanitized ctest --test-dir "$sanitize_dir" --output-on-failure -L '^window$' -LE '^package$'
+  LD_PRELOAD="$driver" sanitized ctest --test-dir "$sanitize_dir" --output-on-failure -j "$jobs" -L '^window$' -LE '^package$'
 }
 
 soak() { "$root/scripts/soak.sh" "$soak_seconds" "" "$plain_dir"; }
