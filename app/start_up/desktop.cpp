@@ -25,7 +25,7 @@ struct Watch {
     Display* display = nullptr;
     Desktop desktop{};
     ScreenPoint asked{};
-    Clock::time_point shownAt{}, changedAt{};
+    Clock::time_point shownAt, changedAt;
     ScreenArea content{};
     std::optional<FrameExtents> frame;
     bool started = false;
