@@ -1,9 +1,6 @@
-#include "app/frame.h"
-
-#include "app/letterbox.h"
+#include "app/canvas.h"
 #include "app/screens.h"
-#include "app/status_bar.h"
-#include "app/window.h"
+#include "app/shell.h"
 
 namespace {
 
@@ -23,6 +20,23 @@ void clearCanvas(const Shell& shell) {
 }
 
 }  // namespace
+
+void runScreen(Shell& shell) {
+    switch (shell.screen) {
+        case ScreenState::Menu:
+            menuScreen(shell);
+            break;
+        case ScreenState::Playing:
+            playingScreen(shell);
+            break;
+        case ScreenState::Paused:
+            pausedScreen(shell);
+            break;
+        case ScreenState::GameOver:
+            gameOverScreen(shell);
+            break;
+    }
+}
 
 void runFrame(Shell& shell) {
     shell.quitRequested = WindowShouldClose();

@@ -7,4 +7,3 @@
 #include "app/centred_text.h"
 #include "app/game_module.h"
 #include "app/game_texts.h"
-#include "app/status_bar.h"

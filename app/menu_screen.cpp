@@ -3,8 +3,6 @@
 #include "app/canvas.h"
 #include "app/centred_text.h"
 #include "app/screens.h"
-#include "app/shell_texts.h"
-#include "app/status_bar.h"
 
 namespace {
 

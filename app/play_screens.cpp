@@ -1,10 +1,9 @@
 // The screens of a game under way: playing, paused and game over.
 #include <raylib.h>
 
+#include "app/canvas.h"
 #include "app/centred_text.h"
 #include "app/screens.h"
-#include "app/shell_texts.h"
-#include "app/status_bar.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The shell's record: everything the entry point owns for the whole run, besides the games'
-// own records. The frame and the screen handlers are plain functions over it.
+// own records, and the frame, a plain function over it (the screen handlers: app/screens.h).
 #pragma once
 
 #include <raylib.h>
@@ -25,3 +25,7 @@ struct Shell {
     bool gameOverPresented = false;  // its first frame has run
     RenderTexture2D canvas{};
 };
+
+// One whole frame: input mapping, the current screen drawn into the canvas, the canvas
+// presented letterboxed in the window.
+void runFrame(Shell& shell);

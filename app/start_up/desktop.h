@@ -3,10 +3,12 @@
 // screen where none is published) and the frame the window manager says it puts round a window
 // like the program's, so that the window opens once, at its size and place; once it is shown,
 // the frame the window manager has put round it and the place it has given it, so that a window
-// that does not fit after all is fitted once, in its first frames.
+// that does not fit after all is fitted once, in its first frames; and where no window opens,
+// why.
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "app/start_up/window_fit.h"
 
@@ -19,3 +21,9 @@ WindowPlace windowForThisDesktop();
 // window and fits it once where its frame does not lie inside the work area. Does nothing once
 // that is decided, a second or less after the window was shown.
 void fitShownWindow();
+
+// Why no window could be opened, as far as the X display named by DISPLAY tells, in one line for
+// the user: no display named (in a Wayland session: no Xwayland), the display unreachable, or no
+// OpenGL (GLX) on it. It asks Xlib, not raylib: after a failed InitWindow no further raylib call
+// may be made.
+std::string whyNoWindow();

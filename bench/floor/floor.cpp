@@ -8,10 +8,10 @@
 
 #include <cstdio>
 
+#include "app/canvas.h"
 #include "app/start_up/desktop.h"
-#include "app/start_up/x11_platform.h"
-#include "app/status_bar.h"
-#include "app/window.h"
+#include "app/start_up/start_up.h"
+#include "app/start_up/window.h"
 
 int main() {
     chooseX11Platform();  // as the collection does

@@ -1,7 +1,7 @@
 #include "bench/frame_cost/scene.h"
 
-#include "app/frame.h"
-#include "app/start_up/start_up.h"
+#include "app/shell.h"
+#include "app/start_up/window.h"
 
 namespace frameCost {
 
@@ -10,7 +10,7 @@ Collection& collection() {
         standIn::reset();
         standIn::setRecording(false);
         static Collection c;
-        startUp(c.shell, unfittedWindow);
+        openWindowWithCanvasAndFont(c.shell, unfittedWindow);
         return &c;
     }();
     return *started;

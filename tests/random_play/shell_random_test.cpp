@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "app/canvas.h"
-#include "app/frame.h"
 #include "app/game_table.h"
+#include "app/shell.h"
 #include "tests/random_play/drawn_checks.h"
 #include "tests/random_play/journaled_games.h"
 #include "tests/random_play/random_run.h"

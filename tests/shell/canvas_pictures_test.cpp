@@ -11,8 +11,8 @@
 #include <functional>
 #include <sstream>
 
-#include "app/frame.h"
 #include "app/game_table.h"
+#include "app/shell.h"
 #include "tests/stand_in/raylib_stand_in.h"
 #include "tests/stand_in/raylib_values.h"
 #include "tests/support/canvas_painter.h"

@@ -2,8 +2,8 @@
 // game table is played through the menu, every game, the pause and the game-over screens.
 #include <gtest/gtest.h>
 
-#include "app/frame.h"
 #include "app/game_table.h"
+#include "app/shell.h"
 #include "tests/stand_in/raylib_stand_in.h"
 #include "tests/support/allocation_counter.h"
 

@@ -1,10 +1,9 @@
-#include "app/frame.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
+#include "app/shell.h"
 #include "tests/shell/recording_games.h"
 #include "tests/stand_in/raylib_stand_in.h"
 #include "tests/stand_in/raylib_values.h"

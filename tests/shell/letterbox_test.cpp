@@ -1,7 +1,6 @@
-#include "app/letterbox.h"
-
 #include <gtest/gtest.h>
 
+#include "app/canvas.h"
 #include "tests/stand_in/raylib_stand_in.h"
 #include "tests/stand_in/raylib_values.h"
 

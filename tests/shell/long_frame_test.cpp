@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "app/frame.h"
 #include "app/game_table.h"
+#include "app/shell.h"
 #include "tests/stand_in/raylib_stand_in.h"
 
 namespace {

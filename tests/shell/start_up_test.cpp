@@ -1,11 +1,10 @@
-#include "app/start_up/start_up.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "app/centred_text.h"
 #include "app/embedded_file.h"
+#include "app/start_up/window.h"
 #include "tests/shell/recording_games.h"
 #include "tests/stand_in/raylib_stand_in.h"
 #include "tests/stand_in/raylib_values.h"
@@ -31,7 +30,7 @@ protected:
 };
 
 TEST_F(StartUp, OpensTheWindowCanvasAndFontInOrder) {
-    ASSERT_TRUE(startUp(shell, unfittedWindow));
+    ASSERT_TRUE(openWindowWithCanvasAndFont(shell, unfittedWindow));
     std::vector<Call> expected{Call::SetConfigFlags,      Call::InitWindow,        Call::SetWindowMinSize,
                                Call::SetExitKey,          Call::LoadRenderTexture, Call::SetTextureFilter,
                                Call::SetTextureWrap,      Call::LoadFontData,      Call::GenImageFontAtlas,
@@ -77,7 +76,7 @@ TEST_F(StartUp, OpensTheWindowCanvasAndFontInOrder) {
 // A window fitted to a small desktop opens at its size, and is moved to its place before it gets
 // its minimum size, so that nothing is drawn into it anywhere else.
 TEST_F(StartUp, AFittedWindowOpensAtItsSizeAndPlace) {
-    ASSERT_TRUE(startUp(shell, WindowPlace{640, 680, ScreenPoint{363, 45}}));
+    ASSERT_TRUE(openWindowWithCanvasAndFont(shell, WindowPlace{640, 680, ScreenPoint{363, 45}}));
     const std::vector<Call> order = callOrder();
     ASSERT_GE(order.size(), 4u);
     EXPECT_EQ(
@@ -94,7 +93,7 @@ TEST_F(StartUp, AFittedWindowOpensAtItsSizeAndPlace) {
 
 TEST_F(StartUp, AFontWithoutGlyphsFallsBackToTheDefaultFont) {
     standIn::input().fontGlyphs = 0;
-    ASSERT_TRUE(startUp(shell, unfittedWindow));
+    ASSERT_TRUE(openWindowWithCanvasAndFont(shell, unfittedWindow));
     const std::vector<Call> order = callOrder();
     const std::vector<Call> fontPart(order.begin() + 7, order.end());
     EXPECT_EQ(fontPart,
@@ -104,12 +103,12 @@ TEST_F(StartUp, AFontWithoutGlyphsFallsBackToTheDefaultFont) {
 
 TEST_F(StartUp, AWindowThatCannotBeOpenedStopsBeforeAnyFurtherGraphicsCall) {
     standIn::input().windowReady = false;
-    EXPECT_FALSE(startUp(shell, WindowPlace{640, 680, ScreenPoint{363, 45}}));
+    EXPECT_FALSE(openWindowWithCanvasAndFont(shell, WindowPlace{640, 680, ScreenPoint{363, 45}}));
     EXPECT_EQ(callOrder(), (std::vector<Call>{Call::SetConfigFlags, Call::InitWindow}));
 }
 
 TEST_F(StartUp, TearDownReleasesFontCanvasWindowInThatOrder) {
-    ASSERT_TRUE(startUp(shell, unfittedWindow));
+    ASSERT_TRUE(openWindowWithCanvasAndFont(shell, unfittedWindow));
     standIn::clearLog();
     tearDown(shell);
     EXPECT_EQ(callOrder(), (std::vector<Call>{Call::UnloadFont, Call::UnloadRenderTexture, Call::CloseWindow}));

@@ -12,10 +12,10 @@
 #include <cstring>
 #include <string>
 
+#include "app/canvas.h"
 #include "app/start_up/desktop.h"
-#include "app/start_up/x11_platform.h"
-#include "app/status_bar.h"
-#include "app/window.h"
+#include "app/start_up/start_up.h"
+#include "app/start_up/window.h"
 
 namespace {
 

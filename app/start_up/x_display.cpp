@@ -1,4 +1,4 @@
-#include "app/start_up/window_manager.h"
+#include "app/start_up/x_display.h"
 
 #include <X11/Xatom.h>
 #include <poll.h>

@@ -1,5 +1,6 @@
-// What the window manager tells of a window, asked over an X connection of the program's own so
-// that GLFW's events are left alone. Nothing here waits on the window manager without a bound:
+// What the X display and its window manager tell the program, asked over an X connection of the
+// program's own so that GLFW's events are left alone: the frame round the window and its place.
+// Nothing here waits on the window manager without a bound:
 // some offer an answer they never give (Fluxbox the frame of a window not yet shown).
 #pragma once
 
