@@ -3,5 +3,5 @@
 
 #include <raylib.h>
 
-// raylib's default font when the data yields no glyphs.
+// The font made from the TrueType data; raylib's default font when the data yields no glyphs.
 Font loadUiFont(const unsigned char* data, int size);

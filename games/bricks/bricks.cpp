@@ -5,15 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "util/game_random.h"
 
 namespace bricks {
 namespace {
 
-constexpr float pi = std::numbers::pi_v<float>;
-constexpr float straightDown = 1.5707964f;
+constexpr float straightDown = pi / 2;
 
 constexpr float ballSpeed = 300;  // of every new ball and after every paddle hit
 
@@ -43,9 +41,9 @@ constexpr float ceilingSpeedUp = 16;
 constexpr int32_t paddleHitPoints = 1;
 constexpr int32_t brickHitPoints = 10;
 
-// 4pi/3 plus up to pi/3 across the paddle.
-constexpr float bounceLeftmost = 4.1887903f;
-constexpr float bounceSpread = 1.0471976f;
+// 4pi/3 (240 degrees) at the paddle's left end, plus up to pi/3 across the paddle.
+constexpr float bounceLeftmost = 4 * pi / 3;
+constexpr float bounceSpread = pi / 3;
 
 Rectangle brickRect(int index) {
     const int column = index % brickColumns;
