@@ -22,6 +22,7 @@ constexpr Color ballColour = LIME;
 // What the pause screen lists under the status line.
 constexpr const char* pauseKeys = "[Left] / [Right]: Move & Aim\n[Space]: Launch";
 
+constexpr float outlineWidth = 1;  // of the paddle and the bricks
 constexpr float arrowThickness = 2;
 constexpr float shaftLength = 42;
 constexpr float headLength = 8;
@@ -39,7 +40,7 @@ void drawPaddle(const Rectangle& p) {
                            paddleMiddle);
     DrawRectangleGradientH(truncated(p.x + half), truncated(p.y), truncated(half), truncated(p.height), paddleMiddle,
                            paddleEnd);
-    DrawRectangleLinesEx(p, 1, paddleOutline);
+    DrawRectangleLinesEx(p, outlineWidth, paddleOutline);
 }
 
 // Mirrors a ball's left-edge x at the side walls until it lies in the field, as the ball's path
@@ -90,11 +91,15 @@ void drawGuideArrow(const Ball& ball, const Rectangle& paddle) {
     DrawLineEx(tip, Vector2{landing + downHeadX, centreYAtFloor - downHeadY}, arrowThickness, arrowColour);
 }
 
+// Each brick's fill lies inside its outline, so that no pixel of it is painted twice.
 void drawBricks(const BricksState& state) {
     for (const Brick& brick : state.bricks) {
         if (brick.hitPoints == 0) continue;
-        DrawRectangleRec(brick.rect, brick.hitPoints == 1 ? oneHitBrick : twoHitBrick);
-        DrawRectangleLinesEx(brick.rect, 1, brickOutline);
+        const Rectangle& r = brick.rect;
+        const Rectangle inside{r.x + outlineWidth, r.y + outlineWidth, r.width - 2 * outlineWidth,
+                               r.height - 2 * outlineWidth};
+        DrawRectangleRec(inside, brick.hitPoints == 1 ? oneHitBrick : twoHitBrick);
+        DrawRectangleLinesEx(r, outlineWidth, brickOutline);
     }
 }
 

@@ -1,5 +1,6 @@
-// Drawing Snake: walls and food from the grid, then the snake from its body ring, its head
-// stretched and its tail shrunk by the glide so that the steps look continuous; and its texts.
+// Drawing Snake: the border, the obstacles and food from the grid, then the snake from its body
+// ring, its head stretched and its tail shrunk by the glide so that the steps look continuous;
+// and its texts.
 #include <raylib.h>
 
 #include <cstdlib>
@@ -20,9 +21,20 @@ int pixelOf(uint16_t coordinate) { return cellSize * coordinate; }
 
 void drawBlock(CellPos cell) { DrawRectangle(pixelOf(cell.x), pixelOf(cell.y), cellSize, cellSize, snakeColour); }
 
-void drawGrid(const SnakeState& state) {
-    for (uint16_t x = 0; x < gridSize; ++x) {
-        for (uint16_t y = 0; y < gridSize; ++y) {
+// The grid's outer ring is wall in every game, from start to end: four bars paint it.
+void drawBorder() {
+    constexpr int side = gridSize * cellSize;
+    constexpr int between = side - 2 * cellSize;  // a side bar's length, between the top and bottom bars
+    DrawRectangle(0, 0, side, cellSize, wallColour);
+    DrawRectangle(0, side - cellSize, side, cellSize, wallColour);
+    DrawRectangle(0, cellSize, cellSize, between, wallColour);
+    DrawRectangle(side - cellSize, cellSize, cellSize, between, wallColour);
+}
+
+// The obstacles and the food, inside the border.
+void drawInterior(const SnakeState& state) {
+    for (uint16_t x = 1; x < gridSize - 1; ++x) {
+        for (uint16_t y = 1; y < gridSize - 1; ++y) {
             const Cell cell = state.grid[x][y];
             if (cell == Cell::Wall) DrawRectangle(pixelOf(x), pixelOf(y), cellSize, cellSize, wallColour);
             if (cell == Cell::Food) DrawRectangle(pixelOf(x), pixelOf(y), cellSize, cellSize, foodColour);
@@ -98,7 +110,8 @@ const char* statusText(const SnakeState& state) {
 const char* pauseText(const SnakeState& state) { return TextFormat("%s\n%s", statusText(state), pauseKeys); }
 
 void draw(const SnakeState& state) {
-    drawGrid(state);
+    drawBorder();
+    drawInterior(state);
     drawSnake(state, glidePixels(state));
     drawStatusLine(statusText(state));
 }
