@@ -26,9 +26,9 @@ constexpr float brickWidth = 32;
 constexpr float brickHeight = 12;
 constexpr float brickGap = 2;
 
-// While the ball rests, these paddle positions keep it over the paddle.
-constexpr float restingPaddleMinX = 212;
-constexpr float restingPaddleMaxX = 268;
+// While the ball rests, the paddle is nudged only as far as keeps the whole ball over it.
+constexpr float restingPaddleMinX = ballAtRest.rect.x + ballAtRest.rect.width - paddleAtStart.rect.width;
+constexpr float restingPaddleMaxX = ballAtRest.rect.x;
 constexpr float nudgePerFrame = 1;
 
 // The ball's move of a frame is made in equal sub-steps of at most this many pixels, each one
