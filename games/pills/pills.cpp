@@ -6,8 +6,8 @@
 namespace pills {
 namespace {
 
-// Where another game lists its keys under the status line; said, so that the pause screen does
-// not look broken.
+// Shown under the status line, where the other games list their keys, so that the pause screen
+// does not look broken.
 constexpr const char* pauseNote = "This game has no keys of its own";
 
 }  // namespace

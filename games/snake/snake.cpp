@@ -50,7 +50,7 @@ bool hasEmptyInteriorCell(const SnakeState& state) {
     return false;
 }
 
-// The others move up, and the place freed at the end holds 0.
+// Takes the oldest key out: the others move up, and the place freed at the end holds 0.
 int32_t takeOldest(TurnQueue& queue) {
     const int32_t oldest = queue.keys[0];
     std::shift_left(queue.keys.begin(), queue.keys.end(), 1);
