@@ -22,8 +22,9 @@ bool pointerOverEntry(Vector2 p, float entryY) {
     return p.x >= 0 && p.x < canvasWidth && p.y >= entryY && p.y < entryY + entrySpacing;
 }
 
-// A click starts the entry under the pointer; that entry and the ones after it are then not drawn.
-void entriesWithPointer(Shell& shell, Vector2 p) {
+// Draws the game entries. Moved over an entry, the pointer selects it; a click on it starts that
+// game, and that entry and the ones after it are then not drawn.
+void updateAndDrawEntries(Shell& shell, Vector2 p) {
     const bool moved = p.x != shell.lastMousePosition.x || p.y != shell.lastMousePosition.y;
     for (int i = 0; i < gameCount; ++i) {
         const float y = firstEntryY + entrySpacing * static_cast<float>(i);
@@ -53,7 +54,7 @@ void menuScreen(Shell& shell) {
     if (IsKeyPressed(KEY_ENTER) || IsKeyPressed(KEY_SPACE)) startGame(shell, shell.selectedIndex);
 
     const Vector2 p = GetMousePosition();
-    entriesWithPointer(shell, p);
+    updateAndDrawEntries(shell, p);
 
     drawMenuHint();
     if (IsKeyPressed(KEY_ESCAPE)) shell.quitRequested = true;

@@ -5,15 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "util/game_random.h"
 
 namespace bricks {
 namespace {
 
-constexpr float pi = std::numbers::pi_v<float>;
-constexpr float straightDown = 1.5707964f;
+constexpr float straightDown = pi / 2;
 
 constexpr float ballSpeed = 300;  // of every new ball and after every paddle hit
 
@@ -28,9 +26,9 @@ constexpr float brickWidth = 32;
 constexpr float brickHeight = 12;
 constexpr float brickGap = 2;
 
-// While the ball rests, these paddle positions keep it over the paddle.
-constexpr float restingPaddleMinX = 212;
-constexpr float restingPaddleMaxX = 268;
+// While the ball rests, the paddle is nudged only as far as keeps the whole ball over it.
+constexpr float restingPaddleMinX = ballAtRest.rect.x + ballAtRest.rect.width - paddleAtStart.rect.width;
+constexpr float restingPaddleMaxX = ballAtRest.rect.x;
 constexpr float nudgePerFrame = 1;
 
 // The ball's move of a frame is made in equal sub-steps of at most this many pixels, each one
@@ -43,9 +41,9 @@ constexpr float ceilingSpeedUp = 16;
 constexpr int32_t paddleHitPoints = 1;
 constexpr int32_t brickHitPoints = 10;
 
-// 4pi/3 plus up to pi/3 across the paddle.
-constexpr float bounceLeftmost = 4.1887903f;
-constexpr float bounceSpread = 1.0471976f;
+// 4pi/3 (240 degrees) at the paddle's left end, plus up to pi/3 across the paddle.
+constexpr float bounceLeftmost = 4 * pi / 3;
+constexpr float bounceSpread = pi / 3;
 
 Rectangle brickRect(int index) {
     const int column = index % brickColumns;

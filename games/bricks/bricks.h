@@ -15,11 +15,13 @@
 
 #include <array>
 #include <cstdint>
-#include <tuple>
+#include <numbers>
 
 #include "app/game_host.h"
 
 namespace bricks {
+
+inline constexpr float pi = std::numbers::pi_v<float>;
 
 // The ball flies between the side walls, the ceiling below the black band and the floor at
 // the bottom of the playfield.
@@ -78,15 +80,8 @@ void startSeeded(BricksState& state, uint64_t seed);
 // frameTimeCap, and a negative or NaN one as 0.
 bool update(BricksState& state);
 void draw(const BricksState& state);
-// Its texts, written as every game writes them: the status line while the ball is in play, also
-// the game-over text, and the pause text, the status line with the keys below it.
-inline std::tuple<double, int32_t, int> statusValues(const BricksState& state) {
-    return {static_cast<double>(state.time), state.points, static_cast<int>(state.lives)};
-}
-using Texts = GameTexts<BricksState, statusValues, "Time: %.1f   Points: %i   Lives: %i",
-                        "[Left] / [Right]: Move & Aim\n[Space]: Launch">;
-inline constexpr auto statusText = Texts::status;
-inline constexpr auto pauseText = Texts::pause;
+const char* statusText(const BricksState& state);  // while the ball is in play; also the game-over text
+const char* pauseText(const BricksState& state);   // the status line with the game's keys below it
 GameModule module(BricksState& state);
 
 // The direction a paddle hit sends the ball off in, for a ball centre x: from 240 degrees at the

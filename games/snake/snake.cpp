@@ -3,6 +3,7 @@
 
 #include <raylib.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace snake {
@@ -47,6 +48,15 @@ bool hasEmptyInteriorCell(const SnakeState& state) {
         for (int y = 1; y < gridSize - 1; ++y)
             if (state.grid[x][y] == Cell::Empty) return true;
     return false;
+}
+
+// Takes the oldest key out: the others move up, and the place freed at the end holds 0.
+int32_t takeOldest(TurnQueue& queue) {
+    const int32_t oldest = queue.keys[0];
+    std::shift_left(queue.keys.begin(), queue.keys.end(), 1);
+    queue.keys.back() = 0;
+    --queue.count;
+    return oldest;
 }
 
 void queueArrowKey(SnakeState& state) {
@@ -192,22 +202,13 @@ float stepIntervalAt(float playTime) {
 }
 
 void pushTurn(TurnQueue& queue, int32_t key) {
-    if (queue.count == turnQueueCapacity) {
-        queue.keys[0] = queue.keys[1];
-        queue.keys[1] = queue.keys[2];
-        queue.count = turnQueueCapacity - 1;
-    }
+    if (queue.count == turnQueueCapacity) takeOldest(queue);
     queue.keys[queue.count++] = key;
 }
 
 std::optional<int32_t> popTurn(TurnQueue& queue) {
     if (queue.count == 0) return std::nullopt;
-    const int32_t oldest = queue.keys[0];
-    queue.keys[0] = queue.keys[1];
-    queue.keys[1] = queue.keys[2];
-    queue.keys[2] = 0;
-    --queue.count;
-    return oldest;
+    return takeOldest(queue);
 }
 
 GameModule module(SnakeState& state) {

@@ -12,16 +12,16 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <tuple>
 
 #include "app/game_host.h"
 #include "util/game_random.h"
 
 namespace snake {
 
-inline constexpr int gridSize = 32;       // cells across and down, the border ring included
-inline constexpr int cellSize = 16;       // pixels per cell side
-inline constexpr int bodyCapacity = 900;  // the 30 by 30 interior: the most cells a snake can cover
+inline constexpr int gridSize = 32;  // cells across and down, the border ring included
+inline constexpr int cellSize = 16;  // pixels per cell side
+// The 30 by 30 cells inside the border ring: the most a snake can cover.
+inline constexpr int bodyCapacity = (gridSize - 2) * (gridSize - 2);
 inline constexpr int turnQueueCapacity = 3;
 
 // A cell: x the column (0 left to 31 right), y the row (0 top to 31 bottom).
@@ -79,14 +79,8 @@ void start(SnakeState& state);  // seeds from the clock
 void startSeeded(SnakeState& state, uint64_t seed);
 bool update(SnakeState& state);  // true on the frame the game ends
 void draw(const SnakeState& state);
-// Its texts, written as every game writes them: the status line, also the game-over text, and
-// the pause text, the status line with the keys below it.
-inline std::tuple<double, int> statusValues(const SnakeState& state) {
-    return {static_cast<double>(state.time), static_cast<int>(state.points)};
-}
-using Texts = GameTexts<SnakeState, statusValues, "Time: %.1f   Points: %i ", "[Arrows]: Steer">;
-inline constexpr auto statusText = Texts::status;
-inline constexpr auto pauseText = Texts::pause;
+const char* statusText(const SnakeState& state);  // also the game-over text
+const char* pauseText(const SnakeState& state);   // the status line with the game's keys below it
 
 GameModule module(SnakeState& state);
 
@@ -97,7 +91,7 @@ Ahead lookAhead(const SnakeState& state);
 CellPos cellAhead(CellPos cell, Direction direction);  // wraps in 16 bits: -1 becomes 65535
 uint64_t tailIndex(const SnakeState& state);
 float stepIntervalAt(float playTime);
-void drawStretchedHead(const SnakeState& state, CellPos cell, int s);
+void drawStretchedHead(const SnakeState& state, CellPos cell, int glide);
 
 void pushTurn(TurnQueue& queue, int32_t key);  // drops the oldest key when full
 std::optional<int32_t> popTurn(TurnQueue& queue);

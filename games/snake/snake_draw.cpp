@@ -1,5 +1,6 @@
-// Drawing Snake: walls and food from the grid, then the snake from its body ring, its head
-// stretched and its tail shrunk by the glide so that the steps look continuous.
+// Drawing Snake: the border, the obstacles and food from the grid, then the snake from its body
+// ring, its head stretched and its tail shrunk by the glide so that the steps look continuous;
+// and its texts.
 #include <raylib.h>
 
 #include <cstdlib>
@@ -13,13 +14,27 @@ constexpr Color wallColour = DARKGRAY;
 constexpr Color foodColour = RED;
 constexpr Color snakeColour = DARKPURPLE;
 
+// What the pause screen lists under the status line.
+constexpr const char* pauseKeys = "[Arrows]: Steer";
+
 int pixelOf(uint16_t coordinate) { return cellSize * coordinate; }
 
 void drawBlock(CellPos cell) { DrawRectangle(pixelOf(cell.x), pixelOf(cell.y), cellSize, cellSize, snakeColour); }
 
-void drawGrid(const SnakeState& state) {
-    for (uint16_t x = 0; x < gridSize; ++x) {
-        for (uint16_t y = 0; y < gridSize; ++y) {
+// The grid's outer ring is wall in every game, from start to end: four bars paint it.
+void drawBorder() {
+    constexpr int side = gridSize * cellSize;
+    constexpr int between = side - 2 * cellSize;  // a side bar's length, between the top and bottom bars
+    DrawRectangle(0, 0, side, cellSize, wallColour);
+    DrawRectangle(0, side - cellSize, side, cellSize, wallColour);
+    DrawRectangle(0, cellSize, cellSize, between, wallColour);
+    DrawRectangle(side - cellSize, cellSize, cellSize, between, wallColour);
+}
+
+// The obstacles and the food, inside the border.
+void drawInterior(const SnakeState& state) {
+    for (uint16_t x = 1; x < gridSize - 1; ++x) {
+        for (uint16_t y = 1; y < gridSize - 1; ++y) {
             const Cell cell = state.grid[x][y];
             if (cell == Cell::Wall) DrawRectangle(pixelOf(x), pixelOf(y), cellSize, cellSize, wallColour);
             if (cell == Cell::Food) DrawRectangle(pixelOf(x), pixelOf(y), cellSize, cellSize, foodColour);
@@ -33,25 +48,25 @@ int glidePixels(const SnakeState& state) {
     return std::abs(static_cast<int>(offset));
 }
 
-// The tail gives up s pixels on the side it is leaving, toward the next cell of the snake.
-void drawShrunkTail(CellPos tail, CellPos next, int s) {
+// The tail gives up the glide, in pixels, on the side it is leaving, toward the next cell of the snake.
+void drawShrunkTail(CellPos tail, CellPos next, int glide) {
     const int x = pixelOf(tail.x), y = pixelOf(tail.y);
     if (next.x > tail.x) {
-        DrawRectangle(x + s, y, cellSize - s, cellSize, snakeColour);
+        DrawRectangle(x + glide, y, cellSize - glide, cellSize, snakeColour);
     } else if (next.x < tail.x) {
-        DrawRectangle(x, y, cellSize - s, cellSize, snakeColour);
+        DrawRectangle(x, y, cellSize - glide, cellSize, snakeColour);
     } else if (next.y > tail.y) {
-        DrawRectangle(x, y + s, cellSize, cellSize - s, snakeColour);
+        DrawRectangle(x, y + glide, cellSize, cellSize - glide, snakeColour);
     } else {
-        DrawRectangle(x, y, cellSize, cellSize - s, snakeColour);
+        DrawRectangle(x, y, cellSize, cellSize - glide, snakeColour);
     }
 }
 
-void drawSnake(const SnakeState& state, int s) {
+void drawSnake(const SnakeState& state, int glide) {
     if (state.length == 1) {
         // Growing toward food reads better than sliding into it.
         if (lookAhead(state) == Ahead::Food) {
-            drawStretchedHead(state, state.head, s);
+            drawStretchedHead(state, state.head, glide);
         } else {
             DrawRectangle(pixelOf(state.head.x) + static_cast<int>(state.headOffset.x),
                           pixelOf(state.head.y) + static_cast<int>(state.headOffset.y), cellSize, cellSize,
@@ -65,31 +80,38 @@ void drawSnake(const SnakeState& state, int s) {
     if (lookAhead(state) == Ahead::Food) {
         drawBlock(state.body[tail]);
     } else {
-        drawShrunkTail(state.body[tail], state.body[(tail + 1) % bodyCapacity], s);
+        drawShrunkTail(state.body[tail], state.body[(tail + 1) % bodyCapacity], glide);
     }
     for (uint64_t k = 1; k + 1 < state.length; ++k)
         drawBlock(state.body[(state.headIndex + bodyCapacity - k) % bodyCapacity]);
-    drawStretchedHead(state, state.head, s);
+    drawStretchedHead(state, state.head, glide);
 }
 
 }  // namespace
 
-void drawStretchedHead(const SnakeState& state, CellPos cell, int s) {
+void drawStretchedHead(const SnakeState& state, CellPos cell, int glide) {
     const int x = pixelOf(cell.x), y = pixelOf(cell.y);
     const Direction d = state.direction;
     if (d.dx > 0) {
-        DrawRectangle(x, y, cellSize + s, cellSize, snakeColour);
+        DrawRectangle(x, y, cellSize + glide, cellSize, snakeColour);
     } else if (d.dx < 0) {
-        DrawRectangle(x - s, y, cellSize + s, cellSize, snakeColour);
+        DrawRectangle(x - glide, y, cellSize + glide, cellSize, snakeColour);
     } else if (d.dy > 0) {
-        DrawRectangle(x, y, cellSize, cellSize + s, snakeColour);
+        DrawRectangle(x, y, cellSize, cellSize + glide, snakeColour);
     } else {
-        DrawRectangle(x, y - s, cellSize, cellSize + s, snakeColour);
+        DrawRectangle(x, y - glide, cellSize, cellSize + glide, snakeColour);
     }
 }
 
+const char* statusText(const SnakeState& state) {
+    return TextFormat("Time: %.1f   Points: %i ", static_cast<double>(state.time), static_cast<int>(state.points));
+}
+
+const char* pauseText(const SnakeState& state) { return TextFormat("%s\n%s", statusText(state), pauseKeys); }
+
 void draw(const SnakeState& state) {
-    drawGrid(state);
+    drawBorder();
+    drawInterior(state);
     drawSnake(state, glidePixels(state));
     drawStatusLine(statusText(state));
 }

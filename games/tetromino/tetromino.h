@@ -10,7 +10,6 @@
 
 #include <array>
 #include <cstdint>
-#include <tuple>
 
 #include "app/game_host.h"
 #include "util/game_random.h"
@@ -82,15 +81,8 @@ void start(TetrominoState& state);
 void startSeeded(TetrominoState& state, uint64_t seed);
 bool update(TetrominoState& state);
 void draw(const TetrominoState& state);
-// Its texts, written as every game writes them: the status line once the game has started, also
-// the game-over text, and the pause text, the status line with the keys below it.
-inline std::tuple<double, int32_t, int32_t> statusValues(const TetrominoState& state) {
-    return {static_cast<double>(state.time), state.points, state.rows};
-}
-using Texts = GameTexts<TetrominoState, statusValues, "Time: %.1f   Points: %i   Rows: %i",
-                        "[A] / [D]: Turn\n[Arrows]: Move\n[Space]: Drop">;
-inline constexpr auto statusText = Texts::status;
-inline constexpr auto pauseText = Texts::pause;
+const char* statusText(const TetrominoState& state);  // once the game has started; also the game-over text
+const char* pauseText(const TetrominoState& state);   // the status line with the game's keys below it
 GameModule module(TetrominoState& state);
 
 // The rules inside a frame.

@@ -1,7 +1,6 @@
 // What Tetromino Drop shows: the board on its playfield, the pieces, the preview and its texts.
-// The playfield is the canvas's clear, in the colour the module declares (playfieldColour): a
-// rectangle of it over a clear of another colour repainted the whole playfield, three quarters
-// of the pixels a frame covers, for the same picture.
+// The playfield itself is not drawn: it is the canvas's clear, in the colour the module declares
+// (playfieldColour).
 #include <raylib.h>
 
 #include "games/tetromino/tetromino.h"
@@ -16,6 +15,9 @@ constexpr float previewY = 16;
 constexpr Color boardColour = RAYWHITE;
 constexpr Color blockColour = DARKPURPLE;  // locked blocks and the preview
 constexpr Color pieceColour = PURPLE;
+
+// What the pause screen lists under the status line.
+constexpr const char* pauseKeys = "[A] / [D]: Turn\n[Arrows]: Move\n[Space]: Drop";
 
 void drawLockedBlocks(const Board& board) {
     for (int r = 0; r < boardRows; ++r) {
@@ -42,6 +44,12 @@ void drawPiece(const PieceShape& shape, uint64_t rotation, Color colour, float p
         }
     }
 }
+
+const char* statusText(const TetrominoState& state) {
+    return TextFormat("Time: %.1f   Points: %i   Rows: %i", static_cast<double>(state.time), state.points, state.rows);
+}
+
+const char* pauseText(const TetrominoState& state) { return TextFormat("%s\n%s", statusText(state), pauseKeys); }
 
 void draw(const TetrominoState& state) {
     DrawRectangle(boardLeftCell * cellSize, boardTopCell * cellSize, boardColumns * cellSize, boardRows * cellSize,

@@ -71,13 +71,15 @@ TEST(BricksDraw, PaintsBandPaddleArrowBricksBallAndStatusInThatOrder) {
     EXPECT_EQ(records[3].size, 1);
     EXPECT_EQ(records[3].colour, (Color{200, 122, 255, 255}));
 
-    EXPECT_EQ(records[7].rect, (Rectangle{20, 256, 32, 12}));
+    // Each brick filled inside its one-pixel outline.
+    EXPECT_EQ(records[7].rect, (Rectangle{21, 257, 30, 10}));
     EXPECT_EQ(records[7].colour, (Color{200, 200, 200, 255}));
     EXPECT_EQ(records[8].rect, (Rectangle{20, 256, 32, 12}));
     EXPECT_EQ(records[8].size, 1);
     EXPECT_EQ(records[8].colour, colourDarkgray);
-    EXPECT_EQ(records[9].rect, (Rectangle{462, 354, 32, 12}));
+    EXPECT_EQ(records[9].rect, (Rectangle{463, 355, 30, 10}));
     EXPECT_EQ(records[9].colour, (Color{130, 130, 130, 255}));
+    EXPECT_EQ(records[10].rect, (Rectangle{462, 354, 32, 12}));
 
     EXPECT_FLOAT_EQ(records[11].from.x, 272);
     EXPECT_FLOAT_EQ(records[11].from.y, 491);
@@ -94,7 +96,7 @@ TEST(BricksDraw, ATwoHitBrickTurnsPaleThenVanishesForTwentyPoints) {
     for (const Color fill : expectedFill) {
         const std::vector<Record> rects = drawnCalls(state, Call::DrawRectangleRec);
         ASSERT_EQ(rects.size(), 1u);
-        EXPECT_EQ(rects[0].rect, (Rectangle{224, 270, 32, 12}));
+        EXPECT_EQ(rects[0].rect, (Rectangle{225, 271, 30, 10}));  // inside the outline
         EXPECT_EQ(rects[0].colour, fill);
         putBall(state, 230, 283, straightUp);  // rising into it from just under it
         frame(state);

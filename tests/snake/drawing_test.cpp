@@ -40,26 +40,36 @@ std::vector<Rectangle> snakeDrawnBy(const SnakeState& state) {
     return snakeRects;
 }
 
-TEST(SnakeDraw, PaintsWallsAndFoodColumnByColumnThenTheSnakeThenTheStatusLine) {
+// The border ring as four bars (top, bottom, left, right) that cover its 124 cells once each,
+// then the obstacles and food inside it cell by cell.
+TEST(SnakeDraw, PaintsTheBorderThenObstaclesAndFoodColumnByColumnThenTheSnakeThenTheStatusLine) {
     standIn::reset();
     SnakeState state{};
     snake::startSeeded(state, 42);
     const std::vector<Drawn> drawn = rectanglesDrawnBy(state);
 
-    std::vector<Drawn> expected;
-    for (uint16_t x = 0; x < 32; ++x)
-        for (uint16_t y = 0; y < 32; ++y) {
+    std::vector<Drawn> expected{
+        {{0, 0, 512, 16}, wallGrey},
+        {{0, 496, 512, 16}, wallGrey},
+        {{0, 16, 16, 480}, wallGrey},
+        {{496, 16, 16, 480}, wallGrey},
+    };
+    for (uint16_t x = 1; x < 31; ++x)
+        for (uint16_t y = 1; y < 31; ++y) {
             const Rectangle cell{16.0f * static_cast<float>(x), 16.0f * static_cast<float>(y), 16, 16};
             if (state.grid[x][y] == Cell::Wall) expected.push_back({cell, wallGrey});
             if (state.grid[x][y] == Cell::Food) expected.push_back({cell, foodRed});
         }
     expected.push_back({{256, 256, 16, 16}, colourDarkpurple});
-    ASSERT_EQ(drawn.size(), 124u + 24 + 1 + 1);
+    ASSERT_EQ(drawn.size(), 4u + 24 + 1 + 1);
     for (size_t i = 0; i < drawn.size(); ++i) {
         EXPECT_EQ(drawn[i].rect, expected[i].rect) << "rectangle " << i;
         EXPECT_EQ(drawn[i].colour, expected[i].colour) << "rectangle " << i;
     }
-    EXPECT_EQ(drawn[1].rect, (Rectangle{0, 16, 16, 16})) << "down the first column first";
+    for (size_t i = 5; i + 1 < drawn.size(); ++i) {
+        const Rectangle a = drawn[i - 1].rect, b = drawn[i].rect;
+        EXPECT_TRUE(a.x < b.x || (a.x == b.x && a.y < b.y)) << "down each column, then the next: rectangle " << i;
+    }
 
     expectStatusLine(standIn::log().back(), "Time: 0.0   Points: 0 ");
 }

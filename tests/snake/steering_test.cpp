@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "games/snake/snake.h"
@@ -74,6 +75,7 @@ TEST(SnakeTurnQueue, KeepsTheThreeNewestKeysOldestFirst) {
     std::vector<int32_t> popped;
     while (const std::optional<int32_t> key = snake::popTurn(queue)) popped.push_back(*key);
     EXPECT_EQ(popped, (std::vector<int32_t>{2, 3, 4}));
+    EXPECT_EQ(queue.keys, (std::array<int32_t, 3>{0, 0, 0})) << "every taken key's place is cleared";
 
     snake::pushTurn(queue, 5);
     EXPECT_EQ(snake::popTurn(queue), 5);
