@@ -2,8 +2,9 @@
 # Builds the Debian package twice with scripts/package.sh, as two builders would, and checks that
 # both are the same bytes. The first builds from this source folder into a build folder of its own,
 # with raylib's cache in a folder of its own (XDG_CACHE_HOME), umask 0027 and one time zone. The
-# second builds from a copy of the source at another path, inside another git repository, with the
-# file that git archive fills in (dist/commit_time) as a tarball of the commit has it; it runs as
+# second builds from a copy of the source at another path, inside another git repository (where
+# git is installed), with the file that git archive fills in (dist/commit_time) as a tarball of
+# the commit has it; it runs as
 # another user when the test runs as root, with another home holding its cache, umask 0002 and
 # another time zone. The set-up's raylib (and GLFW) prefixes are copied into both caches. Then it
 # checks the package's dates (SOURCE_DATE_EPOCH, else the source folder's own last commit, else
@@ -22,8 +23,8 @@ shift 3
 prefixes=("$@")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 rm -rf "$output"  # the tests that read the package never read an earlier run's
-bash "$here/needs.sh" dpkg-deb=dpkg dpkg-shlibdeps=dpkg-dev file=file readelf=binutils git=git \
-  hardening-check=devscripts -- || exit
+bash "$here/needs.sh" dpkg-deb=dpkg dpkg-shlibdeps=dpkg-dev file=file readelf=binutils hardening-check=devscripts -- ||
+  exit
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"  # the second builder may be another user
@@ -80,9 +81,13 @@ if git -C "$source" rev-parse --git-dir >/dev/null 2>&1; then
 else
   tar -C "$source" --exclude=./build -cf - . | (umask 0002 && tar -C "$copy" --no-same-permissions -xf -)
 fi
-GIT_COMMITTER_DATE="2001-01-01T00:00:00Z" git -C "$other" -c init.defaultBranch=main init -q
-GIT_COMMITTER_DATE="2001-01-01T00:00:00Z" git -C "$other" -c user.name=other -c user.email=other@localhost \
-  commit -q --allow-empty --date=2001-01-01T00:00:00Z -m "another project"
+inside="at another path"
+if command -v git >/dev/null; then
+  GIT_COMMITTER_DATE="2001-01-01T00:00:00Z" git -C "$other" -c init.defaultBranch=main init -q
+  GIT_COMMITTER_DATE="2001-01-01T00:00:00Z" git -C "$other" -c user.name=other -c user.email=other@localhost \
+    commit -q --allow-empty --date=2001-01-01T00:00:00Z -m "another project"
+  inside="inside another git repository"
+fi
 as_b=(env) user_b="the same user"
 if [ "$(id -u)" -eq 0 ]; then
   chown -R 65534:65534 "$work/elsewhere" "$home_b"
@@ -94,8 +99,8 @@ date_b=()  # SOURCE_DATE_EPOCH only when the caller gives one, as the first buil
 "${as_b[@]}" env -u XDG_CACHE_HOME "${date_b[@]}" HOME="$home_b" TZ=Pacific/Kiritimati LC_ALL=C \
   bash -c 'umask 0002 && cd "$1" && scripts/package.sh' - "$copy" >"$work/b.log" 2>&1 ||
   { cat "$work/b.log"; fail "the second build failed"; exit 1; }
-echo "package: built by root in $build_a (umask 0027) and by $user_b in $copy/build/package (umask 0002)," \
-  "each with its own cache: $cache_a/quillmoor and $home_b/.cache/quillmoor"
+echo "package: built by $(id -un) in $build_a (umask 0027) and by $user_b in $copy/build/package (umask 0002)," \
+  "a copy of the source $inside, each with its own cache: $cache_a/quillmoor and $home_b/.cache/quillmoor"
 for log in a b; do
   ! grep -q '^deps: building ' "$work/$log.log" ||
     fail "the set-up built raylib anew in the test's cache: the prefix given ($(paste -s -d ' ' <<<"${prefixes[*]:-none}")) is not the one it makes now"
