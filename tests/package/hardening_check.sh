@@ -67,7 +67,8 @@ if [ $# -gt 1 ]; then
       grep -q -x -F "$source" <<<"$linked_sources" || continue
       checked+=("$object")
       for option in "${options[@]}"; do
-        [[ " $producer " == *" $option "* ]] ||
+        # GCC records some with their default value: -fcf-protection as -fcf-protection=full.
+        [[ " $producer " == *" $option "* || " $producer " == *" $option="* ]] ||
           { echo "FAIL: hardening: $(basename "$library") $object ($source) was compiled without $option"; failures=$((failures + 1)); }
       done
       calls=$(awk -v member="($object)" '/^File: / { inside = index($0, member) > 0 }
@@ -81,7 +82,7 @@ if [ $# -gt 1 ]; then
       failures=$((failures + 1))
       continue
     fi
-    echo "hardening: checked the ${#checked[@]} objects of $name in the program for ${options[*]}: ${checked[*]}"
+    echo "hardening: $name: its objects in the program, checked for ${options[*]}: ${checked[*]}"
     if [ ${#checking[@]} -gt 0 ]; then
       echo "hardening: $name: FORTIFY's checked functions called by ${#checking[@]} of them: ${checking[*]}"
     elif [ -n "$unchecked" ]; then
