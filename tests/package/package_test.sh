@@ -162,12 +162,20 @@ for prefix in "${prefixes[@]}"; do
 done
 bash "$here/hardening_check.sh" "$program" "$build_a/quillmoor" "${static_libraries[@]}" ||
   fail "the packaged program lacks hardening (the lines above)"
-# Control-flow protection needs every object marked, the release's start files among them.
+# hardening-check asks only for what the release and the architecture can give: control-flow
+# protection (x86's IBT and SHSTK) needs every object marked, the release's start files among
+# them; branch protection (BTI and PAC) is AArch64's, which hardening-check 2.25 and later look for
+# on every architecture.
 start_files=$(readelf --notes "$(cc -print-file-name=Scrt1.o)" 2>/dev/null || true)
 hardening_options=()
 if ! grep -q 'x86 feature:.*IBT' <<<"$start_files"; then
-  hardening_options=(--nocfprotection)
+  hardening_options+=(--nocfprotection)
   echo "hardening-check: --nocfprotection, as the release's start file Scrt1.o is not marked for it"
+fi
+architecture=$(dpkg --print-architecture)
+if [ "$architecture" != arm64 ] && hardening-check --help 2>&1 | grep -q -e --nobranchprotection; then
+  hardening_options+=(--nobranchprotection)
+  echo "hardening-check: --nobranchprotection, as branch protection is AArch64's and this is $architecture"
 fi
 hardening-check "${hardening_options[@]}" "$program" | sed 's/^/  /' || fail "hardening-check failed on the packaged program"
 
