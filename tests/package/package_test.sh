@@ -4,9 +4,9 @@
 # with raylib's cache in a folder of its own (XDG_CACHE_HOME), umask 0027 and one time zone. The
 # second builds from a copy of the source at another path, inside another git repository (where
 # git is installed), with the file that git archive fills in (dist/commit_time) as a tarball of
-# the commit has it; it runs as
-# another user when the test runs as root, with another home holding its cache, umask 0002 and
-# another time zone. The set-up's raylib (and GLFW) prefixes are copied into both caches. Then it
+# the commit has it; it runs as another user when the test runs as root, with another home holding
+# its cache, umask 0002 and another time zone. The set-up's raylib (and GLFW) prefixes are copied
+# into both caches. Then it
 # checks the package's dates (SOURCE_DATE_EPOCH, else the source folder's own last commit, else
 # the commit time of a tarball, else the changelog's newest entry), its control fields, the
 # hardening of its program (hardening-check, and the objects of a static raylib and GLFW in it),
@@ -68,7 +68,7 @@ build_a="$work/builder-a/package-build"
   >"$work/a.log" 2>&1 || { cat "$work/a.log"; fail "the first build failed"; exit 1; }
 
 # The second builder: a copy of the source (its files as git knows them, or all but build/), made
-# under its umask inside another repository whose one commit is from 2001.
+# under its umask, inside another repository whose one commit is from 2001 where git is installed.
 other="$work/elsewhere/quillmoor-builds"
 copy="$other/deep/source"
 home_b="$work/home-b"
