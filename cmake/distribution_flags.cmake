@@ -5,6 +5,10 @@
 # DEB_BUILD_MAINT_OPTIONS, when set, is the packager's choice and is kept. By default the
 # sanitized build stays without them, as FORTIFY's checked copies of the C library's functions are
 # not those AddressSanitizer watches, and so does a Debug build, which their -O2 would optimise.
+# The release's optimisation level holds: the build type adds only its other flags (NDEBUG), not
+# Release's -O3 after the release's -O2. The folders whose paths differ between builders (the
+# source, the build, a raylib prefix of the build's own) are mapped out of the debug information,
+# so that the program is the same bytes whoever builds it and wherever.
 find_program(QUILLMOOR_DPKG_BUILDFLAGS dpkg-buildflags)
 mark_as_advanced(QUILLMOOR_DPKG_BUILDFLAGS)
 if(QUILLMOOR_DPKG_BUILDFLAGS AND NOT QUILLMOOR_SANITIZE AND NOT CMAKE_BUILD_TYPE STREQUAL Debug)
@@ -59,4 +63,18 @@ if(QUILLMOOR_DISTRIBUTION_FLAGS)
   foreach(kind EXE SHARED MODULE)
     quillmoor_add_missing_flags(CMAKE_${kind}_LINKER_FLAGS ${linker_flags})
   endforeach()
+  foreach(language C CXX)
+    foreach(type RELEASE RELWITHDEBINFO MINSIZEREL)
+      string(REGEX REPLACE "(^| )-O[0-9a-z]*" "" CMAKE_${language}_FLAGS_${type} "${CMAKE_${language}_FLAGS_${type}}")
+    endforeach()
+  endforeach()
 endif()
+
+# Names FOLDER as NAME in the debug information of the distribution build. Given after the
+# release's own mapping of the source folder, it takes precedence for a folder inside it.
+function(quillmoor_map_out_of_debug_info folder name)
+  if(QUILLMOOR_DISTRIBUTION_FLAGS)
+    add_compile_options("-ffile-prefix-map=${folder}=${name}")
+  endif()
+endfunction()
+quillmoor_map_out_of_debug_info(${PROJECT_BINARY_DIR} build)

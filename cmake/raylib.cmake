@@ -38,6 +38,24 @@ add_library(raylib_headers INTERFACE)
 target_include_directories(raylib_headers SYSTEM INTERFACE
   $<TARGET_PROPERTY:${raylib_target},INTERFACE_INCLUDE_DIRECTORIES>)
 
+# A raylib or GLFW of the build's own (from the set-up's cache, or one the caller names) lies in a
+# folder of that user's; in the debug information it is called by the folder's own name. The
+# package test builds in other folders with these prefixes copied elsewhere.
+set(QUILLMOOR_LIBRARY_PREFIXES "")
+foreach(target ${raylib_target} glfw)
+  if(TARGET ${target})
+    get_target_property(include_dirs ${target} INTERFACE_INCLUDE_DIRECTORIES)
+    foreach(include_dir IN LISTS include_dirs)
+      get_filename_component(prefix "${include_dir}/.." ABSOLUTE)
+      if(include_dir AND NOT include_dir MATCHES "^/usr/" AND NOT prefix IN_LIST QUILLMOOR_LIBRARY_PREFIXES)
+        list(APPEND QUILLMOOR_LIBRARY_PREFIXES ${prefix})
+        get_filename_component(prefix_name ${prefix} NAME)
+        quillmoor_map_out_of_debug_info(${prefix} ${prefix_name})
+      endif()
+    endforeach()
+  endif()
+endforeach()
+
 add_library(raylib_with_deps INTERFACE)
 target_link_libraries(raylib_with_deps INTERFACE ${raylib_target} $<TARGET_NAME_IF_EXISTS:glfw> OpenGL::GL
   Threads::Threads ${CMAKE_DL_LIBS} m)

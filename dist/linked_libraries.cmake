@@ -1,9 +1,11 @@
 # Run after each link of the program (cmake -P): writes the copyright file from its template with
-# how the program is linked with raylib and GLFW, read from the program itself. A library the
+# how the program is linked with raylib and GLFW, read from the program itself, and with the
+# paragraphs of the code of each library linked statically (RAYLIB_CODE, GLFW_CODE). A library the
 # program names as needed (NEEDED in its dynamic section) is shared; one whose functions the
 # program defines is linked in statically.
-# Usage: cmake -DPROGRAM=FILE -DREADELF=TOOL -DTEMPLATE=FILE -DOUTPUT=FILE -P linked_libraries.cmake
-foreach(argument PROGRAM READELF TEMPLATE OUTPUT)
+# Usage: cmake -DPROGRAM=FILE -DREADELF=TOOL -DTEMPLATE=FILE -DRAYLIB_CODE=FILE -DGLFW_CODE=FILE
+#   -DOUTPUT=FILE -P linked_libraries.cmake
+foreach(argument PROGRAM READELF TEMPLATE RAYLIB_CODE GLFW_CODE OUTPUT)
   if(NOT DEFINED ${argument})
     message(FATAL_ERROR "linked_libraries.cmake: -D${argument}= is missing")
   endif()
@@ -25,7 +27,16 @@ endfunction()
 
 quillmoor_linking(libraylib InitWindow raylib_linking)
 quillmoor_linking(libglfw glfwInit glfw_linking)
+set(linked_code "")
+foreach(library RAYLIB GLFW)
+  string(TOLOWER ${library} name)
+  if(${name}_linking STREQUAL statically)
+    file(READ ${${library}_CODE} paragraphs)
+    string(APPEND linked_code "${paragraphs}\n")
+  endif()
+endforeach()
 file(READ ${TEMPLATE} text)
 string(REPLACE "@RAYLIB_LINKING@" "${raylib_linking}" text "${text}")
 string(REPLACE "@GLFW_LINKING@" "${glfw_linking}" text "${text}")
+string(REPLACE "@LINKED_CODE@" "${linked_code}" text "${text}")
 file(WRITE ${OUTPUT} "${text}")

@@ -21,8 +21,11 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUILLMOOR_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libxcursor1, libxi6, libxinerama1, libxrandr2")
-# The archive's times are the source's, computed when CPack runs (package_time.cmake).
+# The archive's times are the source's, computed when CPack runs (package_time.cmake). Its
+# folders and files get the modes Debian's packages have (rwxr-xr-x folders and programs, rw-r--r--
+# other files), whatever the umask that the build and the install ran under.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/package_time.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/package_modes.cmake)
 set(CPACK_QUILLMOOR_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(CPACK_QUILLMOOR_RELEASE_EPOCH ${QUILLMOOR_RELEASE_EPOCH})
 include(CPack)

@@ -36,8 +36,11 @@ cache_root="${user_cache:-$(dirname "$scripts")/build/cache}/quillmoor"
 # raylib's default options, as the releases build it: the program itself keeps raylib's own keys
 # (F12's screenshot) away at run time, whatever raylib it is linked with.
 raylib_options=(-DUSE_EXTERNAL_GLFW=ON -DBUILD_EXAMPLES=OFF)
-# Keyed by the versions and raylib's build options, so that other options never reuse an old build.
-options_key=$(printf '%s\n' "${raylib_options[@]}" | sha256sum | cut -c 1-12)
+# The release's hardening flags for both libraries, as Debian builds its packages, less its own
+# mapping of the build folder: build_into_prefix maps each source folder to the library's name and
+# the prefix to its own name instead, so that the libraries are the same bytes in every cache.
+# The build type stays Release (-O3 after the flags' -O2), as Debian's raylib package has it.
+release_flags_options='hardening=+all reproducible=-fixfilepath,-fixdebugpath'
 logs="$cache_root/logs"
 # Every package the set-up installed, one a line, added to by each run; the README's removal uses it.
 installed_record="$cache_root/installed-packages"
@@ -49,6 +52,7 @@ test_packages=(xvfb xauth
   openbox fluxbox wmaker fvwm xfwm4 xfce4-panel dbus icewm weston xwayland  # the window on players' desktops
   libxtst-dev libgtest-dev valgrind
   lintian desktop-file-utils appstream librsvg2-bin libpng-dev  # the install and package tests, the tour
+  devscripts  # hardening-check, for the package test
   libbenchmark-dev  # the measurements in bench/
   libxdamage-dev  # the X driver counts the frames the program presents
   clang-format clang-tidy)  # the lint stage
@@ -181,16 +185,24 @@ objects_done_percent() {
   echo $((written * 100 / total))
 }
 
+# The release's flags of one kind (CFLAGS, CXXFLAGS, CPPFLAGS, LDFLAGS).
+release_flags() { DEB_BUILD_MAINT_OPTIONS=$release_flags_options dpkg-buildflags --get "$1"; }
+
+# Builds the library in SRC, whose debug information names its files LIBRARY/..., into the prefix.
 build_into_prefix() {
-  local src=$1 name started
-  shift
+  local src=$1 library=$2 name started maps
+  shift 2
   name=$(basename "$src")
   started=$SECONDS
   compiling_dir="$src/build"
   say "$name: configuring"
+  # Quoted inside the flags, which the build's shell reads, for folders with spaces.
+  maps="-ffile-prefix-map=\"$src\"=$library -ffile-prefix-map=\"$prefix\"=$(basename "$prefix")"
   # The configuration and the installation report through the progress reader too, so that a slow
   # one is not silent.
-  if ! { cmake -S "$src" -B "$src/build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+  if ! { CFLAGS="$(release_flags CFLAGS) $(release_flags CPPFLAGS) $maps" \
+    CXXFLAGS="$(release_flags CXXFLAGS) $(release_flags CPPFLAGS) $maps" LDFLAGS=$(release_flags LDFLAGS) \
+    cmake -S "$src" -B "$src/build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DCMAKE_PREFIX_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=ON "$@" &&
     cmake --build "$src/build" -j "$(nproc)" && cmake --install "$src/build"; } 2>&1 |
     progress "$build_log" "$name" objects_done_percent; then
@@ -211,10 +223,11 @@ build_raylib() {
   : >"$build_log"
   say "building $what into $prefix (about a minute; log: $build_log)"
   if [ -z "$release_glfw" ]; then
-    build_into_prefix "$(find "$build_dir/src" -mindepth 2 -maxdepth 2 -type d -name 'glfw3-*' | head -n 1)" \
+    build_into_prefix "$(find "$build_dir/src" -mindepth 2 -maxdepth 2 -type d -name 'glfw3-*' | head -n 1)" glfw \
       -DGLFW_BUILD_X11=ON -DGLFW_BUILD_WAYLAND=OFF -DGLFW_BUILD_EXAMPLES=OFF -DGLFW_BUILD_TESTS=OFF -DGLFW_BUILD_DOCS=OFF
   fi
-  build_into_prefix "$(find "$build_dir/src" -mindepth 2 -maxdepth 2 -type d -name 'raylib-*' | head -n 1)" "${raylib_options[@]}"
+  build_into_prefix "$(find "$build_dir/src" -mindepth 2 -maxdepth 2 -type d -name 'raylib-*' | head -n 1)" raylib \
+    "${raylib_options[@]}"
   touch "$prefix/.complete"
   took "built $what" "$started"
 }
@@ -230,6 +243,11 @@ fi
 # Keyed by what raylib is built against too: a raylib built against the release's shared GLFW
 # needs that GLFW installed, one built against its own static GLFW does not.
 if [ -n "$release_glfw" ]; then glfw_key="system-$release_glfw"; else glfw_key=$glfw_version; fi
+# Keyed by the versions, raylib's build options, the release's flags and how the libraries are
+# built (the functions that build them), so that a build made otherwise is never reused.
+options_key=$({ printf '%s\n' "${raylib_options[@]}"
+  for kind in CFLAGS CXXFLAGS CPPFLAGS LDFLAGS; do echo "$kind=$(release_flags $kind)"; done
+  declare -f build_into_prefix build_raylib; } | sha256sum | cut -c 1-12)
 prefix="$cache_root/glfw-${glfw_key}_raylib-${raylib_version}_${options_key}"
 [ -f "$prefix/.complete" ] || build_raylib
 echo "$prefix"

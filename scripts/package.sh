@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Builds the Debian package of the collection: installs what is missing, makes a release build in
-# build/package with the release's hardening flags (dpkg-buildflags) and runs CPack there. Every
-# package of one commit is the same bytes. Install it with: sudo apt install ./build/package/*.deb
+# the build folder (build/package unless another is given) with the release's hardening flags
+# (dpkg-buildflags) and runs CPack there. Every package of one commit is the same bytes, whoever
+# builds it and wherever. Install it with: sudo apt install ./build/package/*.deb
+# Usage: scripts/package.sh [BUILD_DIR]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build_dir="$root/build/package"
+build_dir=${1:-$root/build/package}
 "$root/scripts/build.sh" package "$build_dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
   -DQUILLMOOR_DISTRIBUTION_FLAGS=ON
-cpack --config "$build_dir/CPackConfig.cmake" -B "$build_dir"
+# CPack gives the members of the .deb itself the modes of the files it writes them from.
+(umask 022 && cpack --config "$build_dir/CPackConfig.cmake" -B "$build_dir")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What scripts/deps.sh says when the set-up goes wrong, and while it works: it runs with
-# stand-ins for id, sudo, apt-get, apt-cache, dpkg, dpkg-query, dpkg-source, pkg-config and cmake
-# (tests/scripts/stand_ins, which answer in the real tools' words) and an otherwise bare PATH.
+# stand-ins for id, sudo, apt-get, apt-cache, dpkg, dpkg-query, dpkg-source, dpkg-buildflags,
+# pkg-config and cmake (tests/scripts/stand_ins, which answer in the real tools' words) and an
+# otherwise bare PATH.
 # Each case checks the exit status, that a failure's last line is one "deps:" line with its cause
 # and next step, that every log it names still exists, and the lines printed on the way.
 # Usage: deps_test.sh SOURCE_DIR [GROUP]  (one group of cases, by its function's name; all without)
@@ -200,6 +201,14 @@ progress_lines() {
   expect_line "^deps: built GLFW and raylib \([0-9]+ s\)$"
   expect_line "^deps: installed the [0-9]+ packages with what they need \(all the set-up installed: /.*/quillmoor/installed-packages\) \([0-9]+ s\)$"
   [[ $(cat "$out") == */quillmoor/glfw-3.4-3_raylib-6.0+ds-2_* ]] || complain "the output is not the prefix alone"
+  # Both libraries get the release's hardening flags, and their folders names of their own in the
+  # debug information, so that every user's cache holds the same bytes.
+  for library in 'glfw3-3\.4 glfw' 'raylib-6\.0\+ds raylib'; do
+    read -r folder name <<<"$library"
+    grep -q -x -E "/[^|]*/$folder\|-g -O2 -fstack-protector-strong [^|]* -D_FORTIFY_SOURCE=2 -ffile-prefix-map=\"/[^\"]*/$folder\"=$name -ffile-prefix-map=\"/[^\"]*/quillmoor/glfw-3\.4-3_raylib-6\.0\+ds-2_[0-9a-f]+\"=glfw-3\.4-3_raylib-6\.0\+ds-2_[0-9a-f]+\|-Wl,-z,relro -Wl,-z,now" \
+      "$scratch/home-progress/cmake-flags-stand-in" ||
+      complain "$name was not configured with the release's flags and its folders mapped: $(cat "$scratch/home-progress/cmake-flags-stand-in")"
+  done
 
   # make's percentages count the compilations begun, all at once; the real one counts the objects.
   run compile-progress play FAKE_BUILD=slow DEPS_PROGRESS_SECONDS=1
