@@ -89,14 +89,14 @@ bool CollectionScreens::secondEntrySelected(const Capture& entry) {
 
 bool CollectionScreens::tap(unsigned long keysym, const Sight& shown) {
     keys_.tapKey(keysym);
-    return waitFor([&] { return shown(look()); }, std::chrono::seconds(10));
+    return keys_.waitFor([&] { return shown(look()); }, std::chrono::seconds(10));
 }
 
 // The result ignores Enter for its first half second, so a press too soon is made again.
 bool CollectionScreens::leaveResult() {
     for (int press = 0; press < 3; ++press) {
         keys_.tapKey(XK_Return);
-        if (waitFor([&] { return showsMenu(); }, std::chrono::seconds(2))) return true;
+        if (keys_.waitFor([&] { return showsMenu(); }, std::chrono::seconds(2))) return true;
     }
     return false;
 }
@@ -106,7 +106,7 @@ bool CollectionScreens::select(int entry) {
         const int before = look().selectedEntry();
         if (before == entry) return true;
         keys_.tapKey(XK_Down);
-        if (!waitFor([&] { return look().selectedEntry() != before; }, std::chrono::seconds(5))) return false;
+        if (!keys_.waitFor([&] { return look().selectedEntry() != before; }, std::chrono::seconds(5))) return false;
     }
     return look().selectedEntry() == entry;
 }
@@ -137,7 +137,7 @@ bool CollectionScreens::advanceTo(Screen screen) {
 bool CollectionScreens::startTetromino() {
     if (!start(1, showsTetromino)) return false;
     for (int drop = 0; drop <= hardDrops; ++drop) keys_.tapKey(XK_space);  // the first one starts
-    return waitFor([&] { return showsStackedBlocks(look()); }, std::chrono::seconds(10));
+    return keys_.waitFor([&] { return showsStackedBlocks(look()); }, std::chrono::seconds(10));
 }
 
 bool CollectionScreens::renew(Screen screen) {
@@ -149,7 +149,7 @@ bool CollectionScreens::pause() { return tap(XK_p, &CanvasShot::showsPause); }
 
 bool CollectionScreens::resume() {
     keys_.tapKey(XK_p);
-    return waitFor([&] { return !look().showsPause(); }, std::chrono::seconds(10));
+    return keys_.waitFor([&] { return !look().showsPause(); }, std::chrono::seconds(10));
 }
 
 }  // namespace pipeline
