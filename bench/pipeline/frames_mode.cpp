@@ -14,7 +14,6 @@
 
 #include "bench/pipeline/machine.h"
 #include "bench/pipeline/modes.h"
-#include "bench/pipeline/process_stats.h"
 #include "bench/pipeline/spread.h"
 #include "bench/pipeline/subject.h"
 #include "tests/x_driver/process_memory.h"
