@@ -35,7 +35,9 @@ echo "pinned to cores: $([ "$what" = cost ] && echo "$first_core" || echo "$core
 
 source "$root/scripts/x_display.sh"
 trap stop_own_x_display EXIT
-if [ "$what" != cost ] && [ -z "${DISPLAY:-}" ]; then
+if [ "$what" != cost ] && [ -n "${DISPLAY:-}" ]; then
+  echo "display: $DISPLAY"
+elif [ "$what" != cost ]; then
   ensure_x_display taskset -c "$cores" >/dev/null || { echo "measure: Xvfb did not start" >&2; exit 1; }
   echo "display: our own Xvfb on $DISPLAY, on the same cores"
 fi

@@ -11,10 +11,6 @@ namespace {
 constexpr int windowWidth = 768, windowHeight = 816;
 const CanvasView view = CanvasView::ofWindow(windowWidth, windowHeight);
 
-constexpr Rgb grey = pauseGrey;         // also walls and the Tetromino playfield
-constexpr Rgb purple = selectedPurple;  // also locked Tetromino blocks
-constexpr Rgb ballGreen{0, 152, 45};
-
 constexpr int hardDrops = 3;  // enough blocks to show, few enough that the game goes on
 
 Region canvasRegion(float x0, float y0, float x1, float y1) {
@@ -28,17 +24,14 @@ bool filled(const CanvasShot& s, float x0, float y0, float x1, float y1, Rgb col
 
 // The walls round an open field.
 bool showsSnake(const CanvasShot& s) {
-    return s.count(0, 0, 512, 16, grey) > s.area(0, 0, 512, 16) * 9 / 10 &&
+    return s.count(0, 0, 512, 16, playfieldGrey) > s.area(0, 0, 512, 16) * 9 / 10 &&
            s.count(16, 16, 496, 496, background) > s.area(16, 16, 496, 496) / 2;
 }
 // The empty board below where the pieces come in, on the grey playfield.
 bool showsTetromino(const CanvasShot& s) {
-    return filled(s, 180, 200, 332, 380, background) && filled(s, 4, 4, 170, 500, grey);
+    return filled(s, 180, 200, 332, 380, background) && filled(s, 4, 4, 170, 500, playfieldGrey);
 }
-bool showsStackedBlocks(const CanvasShot& s) { return s.count(176, 96, 336, 384, purple) > 1000; }
-bool showsPills(const CanvasShot& s) {
-    return filled(s, 4, 24, 508, 508, background) && s.count(0, 513, 512, 543, background) > 100;
-}
+bool showsStackedBlocks(const CanvasShot& s) { return s.count(176, 96, 336, 384, lockedPurple) > 1000; }
 bool showsBricks(const CanvasShot& s) {
     return filled(s, 0, 0, 512, 120, black) && !filled(s, 4, 260, 508, 360, background);
 }
@@ -89,14 +82,14 @@ bool CollectionScreens::secondEntrySelected(const Capture& entry) {
 
 bool CollectionScreens::tap(unsigned long keysym, const Sight& shown) {
     keys_.tapKey(keysym);
-    return waitFor([&] { return shown(look()); }, std::chrono::seconds(10));
+    return keys_.waitFor([&] { return shown(look()); }, std::chrono::seconds(10));
 }
 
 // The result ignores Enter for its first half second, so a press too soon is made again.
 bool CollectionScreens::leaveResult() {
     for (int press = 0; press < 3; ++press) {
         keys_.tapKey(XK_Return);
-        if (waitFor([&] { return showsMenu(); }, std::chrono::seconds(2))) return true;
+        if (keys_.waitFor([&] { return showsMenu(); }, std::chrono::seconds(2))) return true;
     }
     return false;
 }
@@ -106,7 +99,7 @@ bool CollectionScreens::select(int entry) {
         const int before = look().selectedEntry();
         if (before == entry) return true;
         keys_.tapKey(XK_Down);
-        if (!waitFor([&] { return look().selectedEntry() != before; }, std::chrono::seconds(5))) return false;
+        if (!keys_.waitFor([&] { return look().selectedEntry() != before; }, std::chrono::seconds(5))) return false;
     }
     return look().selectedEntry() == entry;
 }
@@ -127,7 +120,7 @@ bool CollectionScreens::advanceTo(Screen screen) {
         case Screen::Tetromino:
             return leaveResult() && startTetromino();
         case Screen::Pills:
-            return tap(XK_Escape, &CanvasShot::showsMenu) && start(2, showsPills);
+            return tap(XK_Escape, &CanvasShot::showsMenu) && start(2, &CanvasShot::showsEmptyPlayfield);
         case Screen::Bricks:
             return tap(XK_Escape, &CanvasShot::showsMenu) && start(3, showsBricks) && tap(XK_space, ballInFlight);
     }
@@ -137,7 +130,7 @@ bool CollectionScreens::advanceTo(Screen screen) {
 bool CollectionScreens::startTetromino() {
     if (!start(1, showsTetromino)) return false;
     for (int drop = 0; drop <= hardDrops; ++drop) keys_.tapKey(XK_space);  // the first one starts
-    return waitFor([&] { return showsStackedBlocks(look()); }, std::chrono::seconds(10));
+    return keys_.waitFor([&] { return showsStackedBlocks(look()); }, std::chrono::seconds(10));
 }
 
 bool CollectionScreens::renew(Screen screen) {
@@ -149,7 +142,7 @@ bool CollectionScreens::pause() { return tap(XK_p, &CanvasShot::showsPause); }
 
 bool CollectionScreens::resume() {
     keys_.tapKey(XK_p);
-    return waitFor([&] { return !look().showsPause(); }, std::chrono::seconds(10));
+    return keys_.waitFor([&] { return !look().showsPause(); }, std::chrono::seconds(10));
 }
 
 }  // namespace pipeline

@@ -48,7 +48,7 @@ private:
     bool leaveResult();
     bool startTetromino();  // from the menu, with a few pieces dropped
 
-    XSession& keys_;    // sends to the focused window
+    XSession& keys_;    // sends to the focused window, and waits on the frames of the shown one
     FrameWatch& eyes_;  // reads the watched one
 };
 

@@ -8,11 +8,12 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "bench/pipeline/machine.h"
 #include "bench/pipeline/modes.h"
-#include "bench/pipeline/process_stats.h"
 #include "bench/pipeline/spread.h"
 #include "bench/pipeline/subject.h"
 #include "tests/x_driver/process_memory.h"
@@ -50,9 +51,26 @@ struct ScreenFigures {
     std::string loadAverage;  // while its pairs were taken
 };
 
-Sample measure(FrameWatch& watch, pid_t pid, const Options& options) {
+std::string statusText(int status) {
+    constexpr int signalled = 128;  // RunningProgram's status of a program a signal ended
+    if (status > signalled) return "killed by signal " + std::to_string(status - signalled);
+    return "exit status " + std::to_string(status);
+}
+
+// A program that has ended draws no more frames: the run stops there, naming it and the screen.
+void expectRunning(Subject& subject, Screen screen) {
+    if (const std::optional<int> status = subject.ended())
+        throw std::runtime_error("the " + subject.name() + " died (" + statusText(*status) + ") on the screen \"" +
+                                 describe(screen) + "\"");
+}
+
+// One window of the program shown now. Its figures hold only while the program runs and presents
+// frames in it; otherwise the run stops there, naming the program and the screen, instead of
+// going on to ratios of frames that were never drawn.
+Sample measure(FrameWatch& watch, Subject& subject, Screen screen, const Options& options) {
     watch.countFrames(std::chrono::duration_cast<std::chrono::steady_clock::duration>(settle));
     const auto span = std::chrono::duration_cast<std::chrono::steady_clock::duration>(Seconds(options.seconds));
+    const pid_t pid = subject.pid();
     const uint64_t cpuBefore = cpuNanoseconds(pid);
     const uint64_t serverBefore = options.serverPid ? cpuNanoseconds(*options.serverPid) : 0;
     const auto started = std::chrono::steady_clock::now();
@@ -60,9 +78,17 @@ Sample measure(FrameWatch& watch, pid_t pid, const Options& options) {
     const double elapsed = Seconds(std::chrono::steady_clock::now() - started).count();
     const uint64_t cpuAfter = cpuNanoseconds(pid);
     const uint64_t serverAfter = options.serverPid ? cpuNanoseconds(*options.serverPid) : 0;
-    const double perFrame = frames > 0 ? 1e-6 / frames : 0;
-    return Sample{frames / elapsed, static_cast<double>(cpuAfter - cpuBefore) * perFrame,
-                  residentMebibytes(pid).value_or(0), static_cast<double>(serverAfter - serverBefore) * perFrame};
+    const double residentMiB = residentMebibytes(pid).value_or(0);
+    expectRunning(subject, screen);
+    if (frames == 0) {
+        char window[32];
+        std::snprintf(window, sizeof window, "%g s", options.seconds);
+        throw std::runtime_error("the " + subject.name() + " presented no frame in a window of " + window +
+                                 " on the screen \"" + describe(screen) + "\"");
+    }
+    const double perFrame = 1e-6 / frames;
+    return Sample{frames / elapsed, static_cast<double>(cpuAfter - cpuBefore) * perFrame, residentMiB,
+                  static_cast<double>(serverAfter - serverBefore) * perFrame};
 }
 
 class Turns {
@@ -74,31 +100,43 @@ public:
           floor_("floor", options.floor, floorPicture, watch, session),
           screens_(session, watch) {}
 
-    bool start() {
-        if (!real_.start() || !floor_.start()) return false;
+    // Both programs started, the collection on its menu; their pids printed, for a look at them.
+    void start() {
+        if (!real_.start() || !floor_.start())
+            throw std::runtime_error("the programs did not start and show their first frames");
         floor_.hold();
         real_.show();
-        return waitFor([&] { return screens_.showsMenu(); });
+        require(waitFor([&] { return screens_.showsMenu(); }), Screen::Menu, "the collection did not show its menu");
+        std::printf("pids: collection %d, floor %d\n", static_cast<int>(real_.pid()), static_cast<int>(floor_.pid()));
+    }
+
+    // A step of the way through the screens that failed stops the run, naming a program that has
+    // died on the way before the step.
+    void require(bool done, Screen screen, const std::string& failed) {
+        if (done) return;
+        expectRunning(real_, screen);
+        expectRunning(floor_, screen);
+        throw std::runtime_error(failed);
     }
 
     // One pair on the screen the collection shows: the collection and the floor, one after the other.
-    bool measurePair(Screen screen, bool floorFirst, ScreenFigures& figures) {
+    void measurePair(Screen screen, bool floorFirst, ScreenFigures& figures) {
+        const std::string pausing = "pausing or resuming \"" + describe(screen) + "\" failed";
         Sample real{}, floor{};
-        if (!floorFirst) real = measure(watch_, real_.pid(), options_);
-        if (isPlaying(screen) && !screens_.pause()) return false;
+        if (!floorFirst) real = measure(watch_, real_, screen, options_);
+        if (isPlaying(screen)) require(screens_.pause(), screen, pausing);
         real_.hold();
         floor_.show();
-        floor = measure(watch_, floor_.pid(), options_);
+        floor = measure(watch_, floor_, screen, options_);
         floor_.hold();
         real_.show();
-        if (isPlaying(screen) && !screens_.resume()) return false;
-        if (floorFirst) real = measure(watch_, real_.pid(), options_);
+        if (isPlaying(screen)) require(screens_.resume(), screen, pausing);
+        if (floorFirst) real = measure(watch_, real_, screen, options_);
         figures.real.add(real);
         figures.floor.add(floor);
         figures.fpsRatio.add(real.fps / floor.fps);
         figures.cpuRatio.add(real.cpuMsPerFrame / floor.cpuMsPerFrame);
         figures.residentRatio.add(real.residentMiB / floor.residentMiB);
-        return true;
     }
 
     CollectionScreens& screens() { return screens_; }
@@ -171,16 +209,10 @@ int measureFrames(const Options& options) {
     XSession session;
     std::map<Screen, ScreenFigures> figures;
     Turns turns(options, watch, session);
-    if (!turns.start()) {
-        std::fprintf(stderr, "pipeline: the programs did not start and show their first frames\n");
-        return 1;
-    }
+    turns.start();
     for (Screen screen : allScreens) {
-        if (!turns.screens().advanceTo(screen)) {
-            std::fprintf(stderr, "pipeline: the collection did not reach the screen \"%s\"\n",
-                         describe(screen).c_str());
-            return 1;
-        }
+        turns.require(turns.screens().advanceTo(screen), screen,
+                      "the collection did not reach the screen \"" + describe(screen) + "\"");
         if (measured(options, screen)) {
             ScreenFigures& f = figures[screen];
             const std::string loadBefore = oneMinuteLoad();
@@ -188,14 +220,10 @@ int measureFrames(const Options& options) {
                         loadAverage().c_str());
             std::fflush(stdout);
             for (int pair = 0; pair < options.pairs; ++pair) {
-                if (pair > 0 && pair % pairsBeforeRenewal == 0 && !turns.screens().renew(screen)) {
-                    std::fprintf(stderr, "pipeline: \"%s\" could not be renewed\n", describe(screen).c_str());
-                    return 1;
-                }
-                if (!turns.measurePair(screen, pair % 2 == 1, f)) {
-                    std::fprintf(stderr, "pipeline: pausing or resuming \"%s\" failed\n", describe(screen).c_str());
-                    return 1;
-                }
+                if (pair > 0 && pair % pairsBeforeRenewal == 0)
+                    turns.require(turns.screens().renew(screen), screen,
+                                  "\"" + describe(screen) + "\" could not be renewed");
+                turns.measurePair(screen, pair % 2 == 1, f);
             }
             f.loadAverage = loadBefore + " to " + oneMinuteLoad();
         }

@@ -47,19 +47,16 @@ struct Latency {
     int uncertain;  // as in FirstShown
 };
 
-std::optional<Latency> startUp(FrameWatch& watch, XSession& session, const std::string& path, bool collection) {
-    watch.noticeNewWindows();
+// A fresh process of the program, from its spawn to its first frame that shows its picture.
+std::optional<Latency> startUp(FrameWatch& watch, XSession& session, const Options& options, bool collection) {
+    Subject program(collection ? "collection" : "floor", collection ? options.program : options.floor,
+                    collection ? menuPicture : floorPicture, watch, session);
     const double offset = serverOffsetMs(session);
     const Clock::time_point spawned = Clock::now();
-    RunningProgram program(path);
-    const std::optional<Window> window = watch.watch(program.pid(), session, milliseconds(20000));
-    if (!window) return std::nullopt;
-    const Picture picture = collection ? menuPicture : floorPicture;
-    const std::optional<FirstShown> first = watch.firstFrameShowing(picture.region, picture.shows, milliseconds(20000));
-    session.requestClose(*window);
-    program.waitForExit(milliseconds(20000));
-    watch.unwatch();
+    const std::optional<FirstShown> first = program.start();
     if (!first) return std::nullopt;
+    program.close();
+    watch.unwatch();
     return Latency{static_cast<double>(first->serverMs) - serverMs(spawned, offset), first->uncertain};
 }
 
@@ -114,8 +111,7 @@ int measureLatency(const Options& options) {
         std::fflush(stdout);
         for (int which = 0; which < 2; ++which) {
             const bool collection = (which + turn) % 2 == 0;
-            const std::optional<Latency> s =
-                startUp(watch, session, collection ? options.program : options.floor, collection);
+            const std::optional<Latency> s = startUp(watch, session, options, collection);
             if (!s) {
                 std::fprintf(stderr, "pipeline: %s showed no first frame\n",
                              collection ? "the collection" : "the floor");

@@ -1,9 +1,7 @@
 #include "bench/pipeline/machine.h"
 
-#include <sched.h>
-
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace pipeline {
 
@@ -14,27 +12,16 @@ std::string loadAverage() {
     return one + " " + five + " " + fifteen;
 }
 
-std::string cpuModel() {
-    std::ifstream in("/proc/cpuinfo");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.starts_with("model name")) return line.substr(line.find(':') + 2);
-    return "unknown";
-}
-
-std::string coresAllowed() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) != 0) return "unknown";
-    std::ostringstream list;
-    int count = 0;
-    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
-        if (!CPU_ISSET(cpu, &set)) continue;
-        list << (count == 0 ? "" : ",") << cpu;
-        ++count;
+uint64_t cpuNanoseconds(pid_t pid) {
+    uint64_t total = 0;
+    std::error_code error;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream in(task.path() / "schedstat");
+        uint64_t onCpu = 0;
+        if (in >> onCpu) total += onCpu;
     }
-    list << " (" << count << ")";
-    return list.str();
+    return total;
 }
 
 }  // namespace pipeline

@@ -24,6 +24,8 @@ struct Options {
 
 // Frames per second, CPU per frame and resident memory of the collection on every screen and
 // of the floor, measured in alternating pairs, with their ratios and the ratios' 95 % intervals.
+// Throws, naming the program and the screen, when one of the two has died or presents no frame
+// in a window.
 int measureFrames(const Options& options);
 // Start-up to the first frame that shows the menu, and a key press to the first frame that
 // shows its effect, for the collection and the floor by turns.

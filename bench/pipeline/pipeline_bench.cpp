@@ -6,13 +6,10 @@
 // and --presses key presses a turn; counting: --repetitions runs of --seconds. --program measures
 // another build of the collection, an earlier one for instance, instead of the one built beside it.
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 
-#include "bench/pipeline/machine.h"
 #include "bench/pipeline/modes.h"
 #include "tests/x_driver/display_check.h"
 
@@ -107,10 +104,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pipeline_bench: %s\n", why->c_str());
         return skipped;
     }
-    std::printf("CPU: %s; cores allowed: %s; load average: %s; display %s\n", pipeline::cpuModel().c_str(),
-                pipeline::coresAllowed().c_str(), pipeline::loadAverage().c_str(),
-                std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "none");
-    std::fflush(stdout);
     const std::string mode = argv[1];
     try {
         if (mode == "frames") return pipeline::measureFrames(options);

@@ -30,6 +30,8 @@ public:
     void hold();
     // Asks it to close as the desktop would and waits for it to end; its exit status.
     int close();
+    // Its exit status (128 + the signal when one killed it) once it has ended; nothing while it runs.
+    std::optional<int> ended() { return program_->waitForExit(std::chrono::milliseconds(0)); }
 
     pid_t pid() const { return program_->pid(); }
     std::string errorOutput() const { return program_ ? program_->errorOutput() : ""; }

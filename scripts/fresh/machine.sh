@@ -114,12 +114,11 @@ clone() {
 # This machine's Xvfb, so that the fresh one gets no package before the play command runs; the
 # fresh machine's programs reach it through its abstract socket.
 start_xvfb() {
-  local number_file="$scratch/display"
-  Xvfb -displayfd 3 -noreset -screen 0 1400x1200x24 -nolisten tcp 3>"$number_file" 2>/dev/null &
-  echo "$!" >"$xvfb_pid_file"
-  for _ in $(seq 200); do [ -s "$number_file" ] && break; sleep 0.05; done
-  [ -s "$number_file" ] || { echo "Xvfb did not start"; return 1; }
-  display=":$(head -n 1 "$number_file")"
+  local started number pid
+  started=$("$here/../xvfb.sh" -screen 0 1400x1200x24) || { echo "Xvfb did not start"; return 1; }
+  read -r number pid <<<"$started"
+  echo "$pid" >"$xvfb_pid_file"
+  display=":$number"
 }
 
 play() {

@@ -21,14 +21,6 @@
 
 constexpr CanvasView initialView{0, 0, 1.5f};
 
-// The games' colours as they reach the window, through the RAYWHITE tint (c × 245/255).
-constexpr Rgb playfieldGrey{77, 77, 77};     // also Snake's walls
-constexpr Rgb lockedPurple{108, 30, 121};    // Tetromino Drop's locked blocks, also the snake
-constexpr Rgb fallingPurple{192, 117, 245};  // Tetromino Drop's falling piece
-constexpr Rgb ballGreen{0, 152, 45};
-constexpr Rgb oneHitBrick{192, 192, 192};
-constexpr Rgb twoHitBrick{125, 125, 125};
-
 // The file named by the environment variable, or the build's own when it is unset: the tests can
 // check an installed or unpacked copy of what the build made.
 inline std::string fileUnderTest(const char* variable, const char* buildsOwn) {

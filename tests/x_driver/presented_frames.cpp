@@ -26,6 +26,9 @@ void PresentedFrames::watch(Window window) {
     XSelectInput(display_, watched_, StructureNotifyMask);  // to hear when it goes
     damage_ = XDamageCreate(display_, watched_, XDamageReportRawRectangles);
     XSync(display_, False);
+    // A window destroyed before now (its program ended unwatched) sends no event that says so.
+    XWindowAttributes attributes{};
+    gone_ = XGetWindowAttributes(display_, watched_, &attributes) == 0;
 }
 
 void PresentedFrames::unwatch() {

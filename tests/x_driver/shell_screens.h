@@ -1,7 +1,8 @@
 // What the shell's screens look like in the program's window: where the letterbox puts the
 // canvas, the canvas colours as they arrive there, and the marks by which a player tells the
 // menu, the pause and the game-over screens apart, all from the table of screen marks
-// (tests/x_driver/screen_marks.txt, which the build makes into tests/x_driver/screen_marks.h).
+// (tests/x_driver/screen_marks.txt, which the build makes into tests/x_driver/screen_marks.h);
+// and the games' colours.
 #pragma once
 
 #include <array>
@@ -15,6 +16,15 @@ using screenMarks::black;
 using screenMarks::pauseGrey;
 using screenMarks::selectedPurple;
 using screenMarks::tolerance;
+
+// The games' colours as they reach the window, through the RAYWHITE tint (c × 245/255), by which
+// the drivers follow their play.
+constexpr Rgb playfieldGrey = pauseGrey;      // also Snake's walls
+constexpr Rgb lockedPurple = selectedPurple;  // Tetromino Drop's locked blocks, also the snake
+constexpr Rgb fallingPurple{192, 117, 245};   // Tetromino Drop's falling piece
+constexpr Rgb ballGreen{0, 152, 45};
+constexpr Rgb oneHitBrick{192, 192, 192};
+constexpr Rgb twoHitBrick{125, 125, 125};
 
 // The menu's entries, one game each, one under another.
 using screenMarks::menuEntryCount;
