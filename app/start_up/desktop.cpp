@@ -40,15 +40,6 @@ void endWatch() {
     watch.display = nullptr;
 }
 
-bool sameArea(const ScreenArea& a, const ScreenArea& b) {
-    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-}
-
-bool sameFrame(const std::optional<FrameExtents>& a, const std::optional<FrameExtents>& b) {
-    if (!a || !b) return a.has_value() == b.has_value();
-    return a->left == b->left && a->right == b->right && a->top == b->top && a->bottom == b->bottom;
-}
-
 constexpr int openAttempts = 10;
 constexpr auto betweenAttempts = std::chrono::milliseconds(50);
 
@@ -108,7 +99,7 @@ void fitShownWindow() {
     if (!watch.started) {
         watch.started = true;
         watch.shownAt = watch.changedAt = now;
-    } else if (!sameArea(*content, watch.content) || !sameFrame(frame, watch.frame)) {
+    } else if (*content != watch.content || frame != watch.frame) {
         watch.changedAt = now;
     }
     watch.content = *content;

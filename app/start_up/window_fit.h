@@ -10,11 +10,13 @@
 // A rectangle of the screen, in screen pixels.
 struct ScreenArea {
     int x, y, width, height;
+    bool operator==(const ScreenArea&) const = default;
 };
 
 // The window manager's frame round the window's content: all zero without a window manager.
 struct FrameExtents {
     int left, right, top, bottom;
+    bool operator==(const FrameExtents&) const = default;
 };
 
 // What the program reads of the desktop before its window opens.
