@@ -7,8 +7,8 @@ set(CPACK_PACKAGE_CONTACT ${QUILLMOOR_PACKAGE_CONTACT})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "four small arcade games behind one menu")
 set(CPACK_PACKAGE_DESCRIPTION "A main menu and four small games in one resizable window, played with the
 keyboard: Snake, Tetromino Drop, Bricks & Paddle, and Pills & Viruses, a
-placeholder that counts the time played. Nothing is read from or written to
-disk.")
+placeholder that counts the time played. It reads and writes no files of its
+own.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
