@@ -17,4 +17,7 @@ struct GameRecords {
     bricks::BricksState bricks;
 };
 
-std::array<GameModule, gameCount> buildGameTable(GameRecords& records);
+inline std::array<GameModule, gameCount> buildGameTable(GameRecords& records) {
+    return {snake::module(records.snake), tetromino::module(records.tetromino), pills::module(records.pills),
+            bricks::module(records.bricks)};
+}
