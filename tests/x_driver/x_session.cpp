@@ -5,8 +5,10 @@
 #include <X11/extensions/XTest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -198,47 +200,46 @@ bool XSession::keyboardHeldElsewhere() {
     return result == AlreadyGrabbed;
 }
 
-ScreenRect XSession::frameOf(Window window) {
-    ScreenRect frame = placeOf(window);
-    const Atom extentsAtom = XInternAtom(display_, "_NET_FRAME_EXTENTS", True);
-    if (extentsAtom == None) return frame;
+namespace {
+
+// The window's property of four CARDINALs, when it is set and the atom exists.
+std::optional<std::array<long, 4>> fourCardinals(Display* display, Window window, const char* name) {
+    const Atom atom = XInternAtom(display, name, True);
+    if (atom == None) return std::nullopt;
     Atom type = 0;
     int format = 0;
     unsigned long items = 0, after = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(display_, window, extentsAtom, 0, 4, False, XA_CARDINAL, &type, &format, &items, &after,
-                           &data) == Success &&
+    std::optional<std::array<long, 4>> values;
+    if (XGetWindowProperty(display, window, atom, 0, 4, False, XA_CARDINAL, &type, &format, &items, &after, &data) ==
+            Success &&
         data != nullptr && items == 4) {
-        // left, right, top, bottom; format 32 comes as longs, whatever their size.
-        const auto* extents = reinterpret_cast<const long*>(data);
-        frame = {frame.x - static_cast<int>(extents[0]), frame.y - static_cast<int>(extents[2]),
-                 frame.width + static_cast<int>(extents[0] + extents[1]),
-                 frame.height + static_cast<int>(extents[2] + extents[3])};
+        // Format 32 comes as longs, whatever their size.
+        const auto* longs = reinterpret_cast<const long*>(data);
+        values = std::array<long, 4>{longs[0], longs[1], longs[2], longs[3]};
     }
     if (data != nullptr) XFree(data);
-    return frame;
+    return values;
+}
+
+}  // namespace
+
+ScreenRect XSession::frameOf(Window window) {
+    const ScreenRect content = placeOf(window);
+    const auto extents = fourCardinals(display_, window, "_NET_FRAME_EXTENTS");  // left, right, top, bottom
+    if (!extents) return content;
+    const auto [left, right, top, bottom] = *extents;
+    return {content.x - static_cast<int>(left), content.y - static_cast<int>(top),
+            content.width + static_cast<int>(left + right), content.height + static_cast<int>(top + bottom)};
 }
 
 ScreenRect XSession::workArea() {
     int width = 0, height = 0;
     screenSize(width, height);
-    ScreenRect area{0, 0, width, height};
-    const Atom workAreaAtom = XInternAtom(display_, "_NET_WORKAREA", True);
-    if (workAreaAtom == None) return area;
-    Atom type = 0;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display_, DefaultRootWindow(display_), workAreaAtom, 0, 4, False, XA_CARDINAL, &type,
-                           &format, &items, &after, &data) == Success &&
-        data != nullptr && items == 4) {
-        // Format 32 comes as longs, whatever their size.
-        const auto* values = reinterpret_cast<const long*>(data);
-        area = {static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2]),
-                static_cast<int>(values[3])};
-    }
-    if (data != nullptr) XFree(data);
-    return area;
+    const auto area = fourCardinals(display_, DefaultRootWindow(display_), "_NET_WORKAREA");
+    if (!area) return {0, 0, width, height};
+    return {static_cast<int>((*area)[0]), static_cast<int>((*area)[1]), static_cast<int>((*area)[2]),
+            static_cast<int>((*area)[3])};
 }
 
 void XSession::screenSize(int& width, int& height) {
