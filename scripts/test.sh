@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Builds whatever is missing, then runs every test stage (docs/testing.md lists them):
 # clang-format and clang-tidy over the sources, what raylib and GLFW say of themselves, the plain
-# build's tests and how far each picture of docs/ lies from what the program draws, the same
-# tests built with sanitizers, a one-minute soak of the real program, and
+# build's tests, how far each picture of docs/ lies from what the program draws and what the
+# package's hardening check found, the same tests built with sanitizers, a one-minute soak of the real program, and
 # a memcheck session of it, which runs beside the other stages on a machine with cores to spare.
 # Starts its own Xvfb when no display is set. A failure names its stage.
 # Usage: scripts/test.sh [--plain]
 #   --plain  only the plain build, what raylib and GLFW say of themselves and every test of the
-#            plain build, window tests included, with the pictures' figures (the fresh-machine
-#            check of Debian 12 and testing)
+#            plain build, window tests included, with the pictures' figures and the hardening
+#            report (the fresh-machine check of Debian 12 and testing)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 plain_dir="$root/build/test"
@@ -83,7 +83,7 @@ lint() { "$root/scripts/lint.sh"; }
 pictures_dir="$plain_dir/tests/screenshots/pictures"
 
 plain_tests() {
-  rm -f "$pictures_dir"/*.difference
+  rm -f "$pictures_dir"/*.difference "$plain_dir/tests/package/package/hardening.txt"
   ctest --test-dir "$plain_dir" --output-on-failure -j "$jobs"
 }
 
@@ -94,6 +94,10 @@ picture_differences() {
   [ -e "${figures[0]}" ] || { echo "test: no committed picture was compared" >&2; return 1; }
   cat "${figures[@]}"
 }
+
+# What the package's hardening check found, in the log: the releases' compilers and start files
+# differ in it.
+hardening_report() { cat "$plain_dir/tests/package/package/hardening.txt"; }
 
 sanitized_rule_tests() { sanitized ctest --test-dir "$sanitize_dir" --output-on-failure -j "$jobs" -L '^(rules|random)$'; }
 
@@ -134,6 +138,7 @@ if [ "${1:-}" = --plain ]; then
   run_stage platform_report
   run_stage plain_tests
   run_stage picture_differences
+  run_stage hardening_report
   echo "test: every stage passed"
   exit 0
 fi
@@ -146,6 +151,7 @@ run_stage platform_report
 if [ "$jobs" -ge 4 ]; then run_stage memcheck_beside --here; fi
 run_stage plain_tests
 run_stage picture_differences
+run_stage hardening_report
 run_stage build_sanitized
 run_stage sanitized_rule_tests
 run_stage sanitized_window_tests

@@ -160,24 +160,29 @@ static_libraries=()
 for prefix in "${prefixes[@]}"; do
   for library in "$prefix"/lib/*.a; do [ ! -f "$library" ] || static_libraries+=("$library"); done
 done
-bash "$here/hardening_check.sh" "$program" "$build_a/quillmoor" "${static_libraries[@]}" ||
-  fail "the packaged program lacks hardening (the lines above)"
-# hardening-check asks only for what the release and the architecture can give: control-flow
-# protection (x86's IBT and SHSTK) needs every object marked, the release's start files among
-# them; branch protection (BTI and PAC) is AArch64's, which hardening-check 2.25 and later look for
-# on every architecture.
-start_files=$(readelf --notes "$(cc -print-file-name=Scrt1.o)" 2>/dev/null || true)
-hardening_options=()
-if ! grep -q 'x86 feature:.*IBT' <<<"$start_files"; then
-  hardening_options+=(--nocfprotection)
-  echo "hardening-check: --nocfprotection, as the release's start file Scrt1.o is not marked for it"
-fi
-architecture=$(dpkg --print-architecture)
-if [ "$architecture" != arm64 ] && hardening-check --help 2>&1 | grep -q -e --nobranchprotection; then
-  hardening_options+=(--nobranchprotection)
-  echo "hardening-check: --nobranchprotection, as branch protection is AArch64's and this is $architecture"
-fi
-hardening-check "${hardening_options[@]}" "$program" | sed 's/^/  /' || fail "hardening-check failed on the packaged program"
+# What was checked, and what hardening-check says, also kept beside the package for the test
+# command's log: the releases differ in it.
+check_hardening() {
+  bash "$here/hardening_check.sh" "$program" "$build_a/quillmoor" "${static_libraries[@]}" ||
+    fail "the packaged program lacks hardening (the lines above)"
+  # hardening-check asks only for what the release and the architecture can give: control-flow
+  # protection (x86's IBT and SHSTK) needs every object marked, the release's start files among
+  # them; branch protection (BTI and PAC) is AArch64's, which hardening-check 2.25 and later look for
+  # on every architecture.
+  start_files=$(readelf --notes "$(cc -print-file-name=Scrt1.o)" 2>/dev/null || true)
+  hardening_options=()
+  if ! grep -q 'x86 feature:.*IBT' <<<"$start_files"; then
+    hardening_options+=(--nocfprotection)
+    echo "hardening-check: --nocfprotection, as the release's start file Scrt1.o is not marked for it"
+  fi
+  architecture=$(dpkg --print-architecture)
+  if [ "$architecture" != arm64 ] && hardening-check --help 2>&1 | grep -q -e --nobranchprotection; then
+    hardening_options+=(--nobranchprotection)
+    echo "hardening-check: --nobranchprotection, as branch protection is AArch64's and this is $architecture"
+  fi
+  hardening-check "${hardening_options[@]}" "$program" | sed 's/^/  /' || fail "hardening-check failed on the packaged program"
+}
+check_hardening > >(tee "$output/hardening.txt")
 
 # The copyright file says how each library is linked: shared when the program needs its shared
 # object by name, else statically.
