@@ -5,6 +5,5 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir="$root/build/package"
-"$root/scripts/build.sh" package "$build_dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-  -DQUILLMOOR_DISTRIBUTION_FLAGS=ON
+"$root/scripts/build.sh" package
 cpack --config "$build_dir/CPackConfig.cmake" -B "$build_dir"

@@ -7,7 +7,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir="$root/build/screenshots"
-"$root/scripts/build.sh" test "$build_dir" -DCMAKE_BUILD_TYPE=Release -- --target screenshot_tour
+"$root/scripts/build.sh" screenshots
 source "$root/scripts/x_display.sh"
 
 pictures=$(mktemp -d)
