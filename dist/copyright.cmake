@@ -23,7 +23,7 @@ function(quillmoor_write_copyright_template output)
   string(REPLACE "Files: *" "Files: assets/DejaVuSansMono.ttf" font "${font}")
   string(REGEX REPLACE " +\n" "\n" font "${font}")
 
-  file(WRITE ${output}
+  string(CONCAT text
     "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
     "Upstream-Name: ${PROJECT_NAME}\n"
     "Upstream-Contact: ${QUILLMOOR_PACKAGE_CONTACT}\n"
@@ -43,4 +43,8 @@ function(quillmoor_write_copyright_template output)
     "@LINKED_CODE@"
     "License: Expat\n"
     "${mit}\n")
+  # Rewritten only when its text changes, so that the copyright file is written again only then.
+  file(WRITE ${output}.new "${text}")
+  file(COPY_FILE ${output}.new ${output} ONLY_IF_DIFFERENT)
+  file(REMOVE ${output}.new)
 endfunction()

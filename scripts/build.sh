@@ -1,16 +1,30 @@
 #!/usr/bin/env bash
-# Installs what is missing, then configures and builds the project in the given build folder.
-# Usage: scripts/build.sh play|test BUILD_DIR [CMAKE_OPTION...] [-- BUILD_OPTION...]
+# Installs what is missing, then configures and builds one of the builds of CMakePresets.json
+# (release, test, sanitize, package, bench) in build/PRESET, or in the folder --binary-dir names,
+# on every core. The raylib that scripts/deps.sh built, when it built one, is given to CMake by
+# its prefix.
+# Usage: scripts/build.sh [--binary-dir DIR] PRESET [BUILD_OPTION...]   (e.g. --target quillmoor)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-purpose=$1
-build_dir=$2
-shift 2
-configure=()
-while [ $# -gt 0 ] && [ "$1" != "--" ]; do configure+=("$1"); shift; done
-[ "${1:-}" = "--" ] && shift
+binary_dir=""
+if [ "${1:-}" = --binary-dir ]; then
+  binary_dir=$2
+  shift 2
+fi
+preset=$1
+shift
+case "$preset" in
+  release) purpose=play ;;
+  package) purpose=package ;;
+  *) purpose="test" ;;
+esac
 
 prefix=$("$root/scripts/deps.sh" "$purpose" | tail -n 1)
-[ -n "$prefix" ] && configure+=("-DCMAKE_PREFIX_PATH=$prefix")
-cmake -S "$root" -B "$build_dir" "${configure[@]}" >/dev/null
-cmake --build "$build_dir" -j "$(nproc)" "$@"
+cd "$root"
+if [ -n "$binary_dir" ]; then
+  cmake --preset "$preset" -B "$binary_dir" ${prefix:+"-DCMAKE_PREFIX_PATH=$prefix"} >/dev/null
+  cmake --build "$binary_dir" -j "$(nproc)" "$@"
+else
+  cmake --preset "$preset" ${prefix:+"-DCMAKE_PREFIX_PATH=$prefix"} >/dev/null
+  cmake --build --preset "$preset" -j "$(nproc)" "$@"
+fi

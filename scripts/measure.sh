@@ -19,8 +19,7 @@ esac
 build_dir="$root/build/bench"
 mkdir -p "$build_dir"
 log="$build_dir/measure-build.log"
-"$root/scripts/build.sh" test "$build_dir" -DCMAKE_BUILD_TYPE=Release -DQUILLMOOR_WERROR=OFF -- \
-  --target frame_cost_bench pipeline_bench quillmoor quillmoor_floor >"$log" 2>&1 ||
+"$root/scripts/build.sh" bench >"$log" 2>&1 ||
   { tail -n 30 "$log" >&2; echo "measure: the build failed; the whole log: $log" >&2; exit 1; }
 
 online=$(nproc --all)

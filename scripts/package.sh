@@ -7,7 +7,6 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${1:-$root/build/package}
-"$root/scripts/build.sh" package "$build_dir" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-  -DQUILLMOOR_DISTRIBUTION_FLAGS=ON
+"$root/scripts/build.sh" --binary-dir "$build_dir" package
 # CPack gives the members of the .deb itself the modes of the files it writes them from.
 (umask 022 && cpack --config "$build_dir/CPackConfig.cmake" -B "$build_dir")

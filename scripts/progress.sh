@@ -1,5 +1,5 @@
 # shellcheck shell=bash
-# Sourced by the test command and the lint stage: with_progress runs a command with its output
+# Sourced by the test command and scripts/lint.sh: with_progress runs a command with its output
 # passed on as it comes and, whenever the command has printed nothing for progress_seconds, adds a
 # line saying that it is still at work, so that a long quiet step (clang-tidy on a large file, a
 # window test, a build on two cores) never leaves the output silent for more than about that.

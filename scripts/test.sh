@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
-# Builds whatever is missing, then runs every test stage (docs/testing.md lists them):
-# clang-format and clang-tidy over the sources, what raylib and GLFW say of themselves, the plain
-# build's tests, how far each picture of docs/ lies from what the program draws and what the
-# package's hardening check found, the same tests built with sanitizers, a one-minute soak of the real program, and
-# a memcheck session of it, which runs beside the other stages on a machine with cores to spare.
-# Starts its own Xvfb when no display is set. A failure names its stage.
+# Builds whatever is missing, then runs every test stage (docs/testing.md lists them): the plain
+# build, which checks every source with clang-tidy as it compiles it, clang-format over the
+# sources, what raylib and GLFW say of themselves, the plain build's tests, how far each picture
+# of docs/ lies from what the program draws and what the package's hardening check found, the
+# same tests built with sanitizers, a one-minute soak of the real program, and a memcheck session
+# of it, which runs beside the other stages on a machine with cores to spare. The builds and the
+# CTest runs are those of CMakePresets.json. Starts its own Xvfb when no display is set. A failure
+# names its stage.
 # Usage: scripts/test.sh [--plain]
-#   --plain  only the plain build, what raylib and GLFW say of themselves and every test of the
-#            plain build, window tests included, with the pictures' figures and the hardening
-#            report (the fresh-machine check of Debian 12 and testing)
+#   --plain  only the plain build (clang-tidy's checks included), what raylib and GLFW say of
+#            themselves and every test of the plain build, window tests included, with the
+#            pictures' figures and the hardening report (the fresh-machine check of Debian 12 and
+#            testing)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-plain_dir="$root/build/test"
-sanitize_dir="$root/build/sanitize"
+cd "$root"  # where CMakePresets.json is
+plain_dir="$root/build/test"  # the test preset's
 soak_seconds=60
 jobs=$(nproc)
 source "$root/scripts/x_display.sh"
@@ -65,26 +68,23 @@ mesa_driver() {
   return 1
 }
 
-build_plain() { "$root/scripts/build.sh" test "$plain_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMOOR_WERROR=ON; }
+build_plain_with_clang_tidy() { "$root/scripts/build.sh" test; }
 
-build_sanitized() {
-  "$root/scripts/build.sh" test "$sanitize_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMOOR_WERROR=ON \
-    -DQUILLMOOR_SANITIZE=ON
-}
+build_sanitized() { "$root/scripts/build.sh" sanitize; }
 
 display() { ensure_x_display; }
 
 # What the raylib and GLFW of this build say of themselves, in the log: releases differ in them.
 platform_report() { "$plain_dir/tools/platform_report/platform_report"; }
 
-lint() { "$root/scripts/lint.sh"; }
+clang_format() { "$root/scripts/lint.sh" --format-only; }
 
 # The tour writes the figure of each committed picture's comparison beside its capture.
 pictures_dir="$plain_dir/tests/screenshots/pictures"
 
 plain_tests() {
   rm -f "$pictures_dir"/*.difference "$plain_dir/tests/package/package/hardening.txt"
-  ctest --test-dir "$plain_dir" --output-on-failure -j "$jobs"
+  ctest --preset test -j "$jobs"
 }
 
 # How far each committed picture lies from what the program draws, in the log: GL drivers differ
@@ -99,7 +99,7 @@ picture_differences() {
 # differ in it.
 hardening_report() { cat "$plain_dir/tests/package/package/hardening.txt"; }
 
-sanitized_rule_tests() { sanitized ctest --test-dir "$sanitize_dir" --output-on-failure -j "$jobs" -L '^(rules|random)$'; }
+sanitized_rule_tests() { sanitized ctest --preset sanitize-rules -j "$jobs"; }
 
 # Not the unpacked package's window test: it needs the package built and linted first (a CTest
 # fixture), and plain_tests runs both. The tests on the shared display take turns (their resource
@@ -107,7 +107,7 @@ sanitized_rule_tests() { sanitized ctest --test-dir "$sanitize_dir" --output-on-
 sanitized_window_tests() {
   local driver
   driver=$(mesa_driver) || return 1
-  LD_PRELOAD="$driver" sanitized ctest --test-dir "$sanitize_dir" --output-on-failure -j "$jobs" -L '^window$' -LE '^package$'
+  LD_PRELOAD="$driver" sanitized ctest --preset sanitize-window -j "$jobs"
 }
 
 soak() { "$root/scripts/soak.sh" "$soak_seconds" "" "$plain_dir"; }
@@ -133,7 +133,7 @@ memcheck_result() {
 }
 
 if [ "${1:-}" = --plain ]; then
-  run_stage build_plain
+  run_stage build_plain_with_clang_tidy
   run_stage display --here
   run_stage platform_report
   run_stage plain_tests
@@ -144,8 +144,8 @@ if [ "${1:-}" = --plain ]; then
 fi
 [ $# -eq 0 ] || { echo "test: usage: scripts/test.sh [--plain]" >&2; exit 2; }
 
-run_stage build_plain
-run_stage lint
+run_stage build_plain_with_clang_tidy
+run_stage clang_format
 run_stage display --here
 run_stage platform_report
 if [ "$jobs" -ge 4 ]; then run_stage memcheck_beside --here; fi

@@ -30,7 +30,7 @@ built_and_displayed() {
     local root
     root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
     build_dir="$root/build/test"
-    "$root/scripts/build.sh" test "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -- --target "$@" >/dev/null
+    "$root/scripts/build.sh" test --target "$@" >/dev/null
   fi
   trap stop_own_x_display EXIT
   ensure_x_display

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The test command's and the lint stage's word while a step is quiet (scripts/progress.sh), with a
+# The test command's and scripts/lint.sh's word while a step is quiet (scripts/progress.sh), with a
 # second in place of its 8: a command that prints nothing gets a line each second from it, one that
 # prints often gets none; the command's status, standard output and standard error pass unchanged.
 # Usage: progress_test.sh SOURCE_DIR
