@@ -102,12 +102,12 @@ hardening_report() { cat "$plain_dir/tests/package/package/hardening.txt"; }
 sanitized_rule_tests() { sanitized ctest --preset sanitize-rules -j "$jobs"; }
 
 # Not the unpacked package's window test: it needs the package built and linted first (a CTest
-# fixture), and plain_tests runs both. The tests on the shared display take turns (their resource
-# lock); those on desktops of their own run beside them.
+# fixture), and plain_tests runs both. One at a time: the sanitized program is slow enough that
+# desktops of their own side by side starve each other's frames (a click on the menu was missed).
 sanitized_window_tests() {
   local driver
   driver=$(mesa_driver) || return 1
-  LD_PRELOAD="$driver" sanitized ctest --preset sanitize-window -j "$jobs"
+  LD_PRELOAD="$driver" sanitized ctest --preset sanitize-window
 }
 
 soak() { "$root/scripts/soak.sh" "$soak_seconds" "" "$plain_dir"; }
