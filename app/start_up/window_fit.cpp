@@ -69,9 +69,15 @@ std::optional<WindowPlace> refitShownWindow(const ShownWindow& shown) {
     const ScreenArea& area = shown.desktop.workArea;
     const FrameExtents& frame = shown.desktop.frame;
     if (frameInside(shown.content, frame, area)) return std::nullopt;
-    if (placedAsAsked(shown)) return fitWindow(shown.desktop);
-    const int left = std::clamp(shown.content.x - frame.left, area.x, area.x + area.width);
-    const int top = std::clamp(shown.content.y - frame.top, area.y, area.y + area.height);
-    const ScreenArea room{left, top, area.x + area.width - left, area.y + area.height - top};
-    return fitWindow(Desktop{room, frame});
+    WindowPlace place = fitWindow(shown.desktop);
+    if (!placedAsAsked(shown)) {
+        const int left = std::clamp(shown.content.x - frame.left, area.x, area.x + area.width);
+        const int top = std::clamp(shown.content.y - frame.top, area.y, area.y + area.height);
+        place =
+            fitWindow(Desktop{ScreenArea{left, top, area.x + area.width - left, area.y + area.height - top}, frame});
+    }
+    // Where even the canvas's size does not fit, the fit may be where the window already is.
+    const ScreenArea fitted{place.at->x, place.at->y, place.width, place.height};
+    if (fitted == shown.content) return std::nullopt;
+    return place;
 }
