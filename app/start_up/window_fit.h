@@ -48,6 +48,7 @@ struct ShownWindow {
 };
 
 // The window fitted again where its frame does not lie inside the work area; nothing where it
-// does, or where the fit is where the window already is. A window manager that places windows itself keeps them where it put them, so such a
-// window is fitted into the room from there to the work area's far edges.
+// does, or where the fit is where the window already is. A window manager that places windows
+// itself keeps them where it put them, so such a window is fitted into the room from there to the
+// work area's far edges.
 std::optional<WindowPlace> refitShownWindow(const ShownWindow& shown);
