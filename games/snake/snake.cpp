@@ -53,7 +53,7 @@ bool hasEmptyInteriorCell(const SnakeState& state) {
 // Takes the oldest key out: the others move up, and the place freed at the end holds 0.
 int32_t takeOldest(TurnQueue& queue) {
     const int32_t oldest = queue.keys[0];
-    std::shift_left(queue.keys.begin(), queue.keys.end(), 1);
+    std::ranges::copy(queue.keys.begin() + 1, queue.keys.end(), queue.keys.begin());
     queue.keys.back() = 0;
     --queue.count;
     return oldest;
