@@ -176,7 +176,9 @@ check_hardening() {
     echo "hardening-check: --nocfprotection, as the release's start file Scrt1.o is not marked for it"
   fi
   architecture=$(dpkg --print-architecture)
-  if [ "$architecture" != arm64 ] && hardening-check --help 2>&1 | grep -q -e --nobranchprotection; then
+  # An option hardening-check does not know ends it with status 2 (its help may not print at all
+  # on a minimal system, which lacks perl's documentation modules).
+  if [ "$architecture" != arm64 ] && { hardening-check --nobranchprotection --quiet /bin/sh >/dev/null 2>&1 || [ $? -ne 2 ]; }; then
     hardening_options+=(--nobranchprotection)
     echo "hardening-check: --nobranchprotection, as branch protection is AArch64's and this is $architecture"
   fi
