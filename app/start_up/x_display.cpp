@@ -10,25 +10,6 @@ namespace {
 
 constexpr auto answerWithin = std::chrono::milliseconds(250);
 
-// Format 32 properties come as longs, whatever their size.
-std::optional<FrameExtents> extentsOf(Display* display, Window window) {
-    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
-    Atom type = 0;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char* data = nullptr;
-    std::optional<FrameExtents> frame;
-    if (XGetWindowProperty(display, window, extents, 0, 4, False, XA_CARDINAL, &type, &format, &items, &after, &data) ==
-            Success &&
-        data != nullptr && format == 32 && items == 4) {
-        const auto* values = reinterpret_cast<const long*>(data);
-        frame = FrameExtents{static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2]),
-                             static_cast<int>(values[3])};
-    }
-    if (data != nullptr) XFree(data);
-    return frame;
-}
-
 // Whether the window manager lists the feature among those it supports (_NET_SUPPORTED).
 bool offers(Display* display, const char* feature) {
     const Atom wanted = XInternAtom(display, feature, False);
@@ -83,13 +64,30 @@ std::optional<FrameExtents> frameBeforeShowing(Display* display) {
     XFlush(display);
     std::optional<FrameExtents> frame;
     if (awaitExtentsSet(display, probe, std::chrono::steady_clock::now() + answerWithin))
-        frame = extentsOf(display, probe);
+        frame = publishedFrame(display, probe);
     XDestroyWindow(display, probe);
     XFlush(display);
     return frame;
 }
 
-std::optional<FrameExtents> publishedFrame(Display* display, Window window) { return extentsOf(display, window); }
+// Format 32 properties come as longs, whatever their size.
+std::optional<FrameExtents> publishedFrame(Display* display, Window window) {
+    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::optional<FrameExtents> frame;
+    if (XGetWindowProperty(display, window, extents, 0, 4, False, XA_CARDINAL, &type, &format, &items, &after, &data) ==
+            Success &&
+        data != nullptr && format == 32 && items == 4) {
+        const auto* values = reinterpret_cast<const long*>(data);
+        frame = FrameExtents{static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2]),
+                             static_cast<int>(values[3])};
+    }
+    if (data != nullptr) XFree(data);
+    return frame;
+}
 
 std::optional<ScreenArea> contentOnScreen(Display* display, Window window) {
     XWindowAttributes attributes{};
